@@ -1,0 +1,26 @@
+// The sandtown command line.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sandtown {
+
+struct CommandLine {
+    std::filesystem::path profile;             // empty: the default profile directory
+    std::string scene;                         // empty: start at the logo
+    std::optional<std::uint32_t> seed;
+    std::optional<std::uint64_t> frames;       // run this many frames, then quit
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Throws std::invalid_argument with a message for the player when the line is wrong.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+std::string UsageText();
+
+}  // namespace sandtown

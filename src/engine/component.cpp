@@ -1,0 +1,53 @@
+#include "engine/component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/object.h"
+#include "engine/world.h"
+
+namespace engine {
+
+World& Component::GetWorld() const { return owner_->GetWorld(); }
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !IsDestroyed() && owner_->ActiveInHierarchy();
+}
+
+void Component::Invoke(std::string name, float seconds, std::function<void()> call) {
+    World& world = GetWorld();
+    world.GetScheduler().AddCall(*this, std::move(name), world.Time() + seconds, std::move(call));
+}
+
+void Component::CancelInvoke(std::string_view name) { GetWorld().GetScheduler().CancelCalls(*this, name); }
+
+void Component::CancelAllInvokes() { GetWorld().GetScheduler().CancelAllCalls(*this); }
+
+bool Component::IsInvoking(std::string_view name) const { return GetWorld().GetScheduler().HasCall(*this, name); }
+
+SequenceId Component::StartSequence(SequenceStep step) {
+    std::optional<float> wait = step();
+    if (!wait) return 0;
+    World& world = GetWorld();
+    return world.GetScheduler().AddSequence(*this, world.Time() + *wait, std::move(step));
+}
+
+void Component::StopSequence(SequenceId id) { GetWorld().GetScheduler().StopSequence(*this, id); }
+
+void Component::StopAllSequences() { GetWorld().GetScheduler().StopAllSequences(*this); }
+
+std::string Component::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                          &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    if (auto colons = name.rfind("::"); colons != std::string::npos && name.find('<') == std::string::npos)
+        name.erase(0, colons + 2);
+    return name;
+}
+
+}  // namespace engine

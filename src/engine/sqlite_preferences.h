@@ -1,0 +1,43 @@
+// The preference store of a profile, kept in one SQLite file.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/preferences.h"
+
+namespace engine {
+
+// Reads are served from memory; every write is committed to the file before it returns
+// (write-ahead log), so a write survives the process being killed right after it.
+// A file that cannot be read as a preference store is moved aside, never deleted, and the
+// store starts empty; the log says where the old file went.
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    // Opens or creates the store at `file`. Throws std::runtime_error only when no store can
+    // be made at that place at all (for instance, the directory is not writable).
+    explicit SqlitePreferenceStore(const std::filesystem::path& file);
+    ~SqlitePreferenceStore() override;
+
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    std::optional<PreferenceValue> Get(std::string_view key) const override;
+    void Set(std::string_view key, PreferenceValue value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    std::vector<std::string> Keys() const override;
+
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    struct Database;
+
+    std::filesystem::path file_;
+    std::unique_ptr<Database> db_;
+    std::map<std::string, PreferenceValue, std::less<>> values_;
+};
+
+}  // namespace engine

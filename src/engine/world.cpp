@@ -1,0 +1,317 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/log.h"
+#include "engine/ui.h"
+
+namespace engine {
+namespace {
+
+World* current = nullptr;
+
+}  // namespace
+
+World::World() : prefs_(std::make_unique<MemoryPreferenceStore>()) {
+    if (current) throw std::logic_error("only one world may exist at a time");
+    current = this;
+}
+
+World::~World() {
+    // Free in tree order without calling back into game code that may expect a live world.
+    for (auto& root : roots_) root->MarkDestroyed();
+    components_.clear();
+    roots_.clear();
+    current = nullptr;
+}
+
+World& World::Current() {
+    if (!current) throw std::logic_error("no world is running");
+    return *current;
+}
+
+World* World::CurrentOrNull() { return current; }
+
+// --- objects ---
+
+Object& World::CreateObject(std::string name) {
+    roots_.push_back(std::unique_ptr<Object>(new Object(*this, std::move(name), nullptr)));
+    return *roots_.back();
+}
+
+void World::Destroy(Object& object) {
+    object.MarkDestroyed();
+    destroyPending_ = true;
+}
+
+void World::Destroy(Object& object, float delaySeconds) {
+    if (delaySeconds <= 0.0f) return Destroy(object);
+    delayedDestroys_.push_back({Ref<Object>(object), time_ + delaySeconds});
+}
+
+void World::Destroy(Component& component) {
+    component.MarkGone();
+    destroyPending_ = true;
+}
+
+void World::DontDestroyOnLoad(Object& object) {
+    if (object.Parent()) {
+        Log::Warning("only a root object can be kept across scene loads: " + object.Path());
+        return;
+    }
+    object.keptAcrossLoads_ = true;
+}
+
+void World::Register(Component& component) {
+    components_.push_back(&component);
+    if (building_) {
+        pendingAwakes_.push_back(&component);
+        return;
+    }
+    component.awoken_ = true;
+    RunCallback(component, "Awake", [&component] { component.Awake(); });
+    pendingStarts_.push_back(&component);
+}
+
+std::vector<Object*> World::RootsInDrawOrder() const {
+    std::vector<Object*> roots;
+    roots.reserve(roots_.size());
+    for (const auto& root : roots_) roots.push_back(root.get());
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Object* a, const Object* b) { return a->sortingOrder < b->sortingOrder; });
+    return roots;
+}
+
+void World::CollectDrawOrder(Object& object, std::vector<Object*>& out) const {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    out.push_back(&object);
+    for (const auto& child : object.Children()) CollectDrawOrder(*child, out);
+}
+
+std::vector<Object*> World::ObjectsInDrawOrder() const {
+    std::vector<Object*> objects;
+    for (Object* root : RootsInDrawOrder()) CollectDrawOrder(*root, objects);
+    return objects;
+}
+
+std::vector<Object*> World::FindObjectsWithTag(std::string_view tag) const {
+    std::vector<Object*> tagged;
+    for (Object* object : ObjectsInDrawOrder())
+        if (object->CompareTag(tag)) tagged.push_back(object);
+    return tagged;
+}
+
+Object* World::FindObject(std::string_view path) const {
+    const Object* parent = nullptr;
+    Object* found = nullptr;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        found = nullptr;
+        if (!parent) {
+            for (const auto& root : roots_)
+                if (root->Name() == name && !root->IsDestroyed()) {
+                    found = root.get();
+                    break;
+                }
+        } else {
+            found = parent->FindChild(name);
+        }
+        if (!found) return nullptr;
+        parent = found;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return found;
+}
+
+// --- callbacks and the frame ---
+
+void World::RunCallback(Component& component, const char* what, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Error(std::string("exception in ") + what + " of " + component.TypeName() + " on " +
+                   component.Owner().Path() + ": " + error.what());
+    } catch (...) {
+        Log::Error(std::string("unknown exception in ") + what + " of " + component.TypeName() + " on " +
+                   component.Owner().Path());
+    }
+}
+
+void World::FlushStarts() {
+    // A component added by a start call starts in the next round, after the call that
+    // added it has returned; rounds go on until nothing more can start.
+    bool started = true;
+    while (started && !pendingStarts_.empty()) {
+        started = false;
+        std::vector<Component*> round = std::exchange(pendingStarts_, {});
+        std::vector<Component*> waiting;
+        for (Component* component : round) {
+            if (component->IsDestroyed()) continue;
+            if (!component->enabled_ || !component->Owner().ActiveInHierarchy()) {
+                waiting.push_back(component);
+                continue;
+            }
+            component->started_ = true;
+            started = true;
+            RunCallback(*component, "Start", [component] { component->Start(); });
+        }
+        waiting.insert(waiting.end(), pendingStarts_.begin(), pendingStarts_.end());
+        pendingStarts_ = std::move(waiting);
+    }
+}
+
+void World::RunUpdates() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components_[i];
+        if (!component->started_ || !component->enabled_ || component->IsDestroyed()) continue;
+        if (!component->Owner().ActiveInHierarchy()) continue;
+        RunCallback(*component, "Update", [component] { component->Update(); });
+    }
+}
+
+void World::Step(float frameTime) {
+    ++frameCount_;
+    deltaTime_ = frameTime;
+    time_ += frameTime;
+
+    FlushStarts();
+    for (Vec2 tap : std::exchange(queuedTaps_, {})) Tap(tap);
+    FlushStarts();
+    RunUpdates();
+    scheduler_.Tick(time_, frameTime,
+                    [this](Component& owner, const char* what, const std::function<void()>& call) {
+                        RunCallback(owner, what, call);
+                    });
+    for (DelayedDestroy& pending : delayedDestroys_)
+        if (Object* object = pending.object.Get(); object && time_ + 1e-6 >= pending.due) Destroy(*object);
+    std::erase_if(delayedDestroys_, [this](const DelayedDestroy& pending) {
+        return !pending.object || time_ + 1e-6 >= pending.due;
+    });
+    EndOfFrame();
+}
+
+void World::EndOfFrame() {
+    FreeDestroyed();
+    if (pendingLoad_) {
+        const int index = *std::exchange(pendingLoad_, std::nullopt);
+        BuildScene(index);
+    }
+}
+
+void World::FreeDestroyed() {
+    // OnDestroy may destroy more; keep going until a pass finds nothing new.
+    while (destroyPending_) {
+        destroyPending_ = false;
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component* component = components_[i];
+            if (!component->IsDestroyed() || !component->awoken_) continue;
+            component->awoken_ = false;  // OnDestroy runs once
+            RunCallback(*component, "OnDestroy", [component] { component->OnDestroy(); });
+        }
+    }
+    auto gone = [](const Component* component) { return component->IsDestroyed(); };
+    std::erase_if(components_, gone);
+    std::erase_if(pendingStarts_, gone);
+    std::erase_if(pendingAwakes_, gone);
+
+    // Free destroyed objects, and destroyed components of live ones.
+    auto sweep = [](auto& self, std::vector<std::unique_ptr<Object>>& objects) -> void {
+        std::erase_if(objects, [](const std::unique_ptr<Object>& object) { return object->IsDestroyed(); });
+        for (auto& object : objects) {
+            std::erase_if(object->components_, [](const auto& component) { return component->IsDestroyed(); });
+            self(self, object->children_);
+        }
+    };
+    sweep(sweep, roots_);
+}
+
+// --- scenes ---
+
+void World::LoadScene(std::string_view name) {
+    if (auto index = scenes_.IndexOf(name)) {
+        pendingLoad_ = *index;
+    } else {
+        Log::Error("no scene named \"" + std::string(name) + "\" in the scene list");
+    }
+}
+
+void World::LoadScene(int buildIndex) {
+    if (buildIndex >= 0 && buildIndex < scenes_.Count()) {
+        pendingLoad_ = buildIndex;
+    } else {
+        Log::Error("no scene at build index " + std::to_string(buildIndex));
+    }
+}
+
+void World::LoadSceneNow(std::string_view name) {
+    auto index = scenes_.IndexOf(name);
+    if (!index) {
+        Log::Error("no scene named \"" + std::string(name) + "\" in the scene list");
+        return;
+    }
+    pendingLoad_.reset();
+    FreeDestroyed();
+    BuildScene(*index);
+}
+
+void World::BuildScene(int buildIndex) {
+    for (auto& root : roots_)
+        if (!root->keptAcrossLoads_) Destroy(*root);
+    FreeDestroyed();
+
+    activeSceneIndex_ = buildIndex;
+    activeSceneName_ = scenes_.NameAt(buildIndex);
+
+    building_ = true;
+    try {
+        scenes_.BuilderAt(buildIndex)(*this);
+    } catch (const std::exception& error) {
+        Log::Error("building scene " + activeSceneName_ + " failed: " + error.what());
+    }
+    building_ = false;
+
+    for (Component* component : std::exchange(pendingAwakes_, {})) {
+        if (component->IsDestroyed()) continue;
+        component->awoken_ = true;
+        RunCallback(*component, "Awake", [component] { component->Awake(); });
+        pendingStarts_.push_back(component);
+    }
+    FlushStarts();
+    FreeDestroyed();
+}
+
+// --- input and screen ---
+
+Object* World::HitTest(Vec2 point) const {
+    const std::vector<Object*> objects = ObjectsInDrawOrder();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        Object* object = *it;
+        for (const auto& component : object->Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (graphic && graphic->Enabled() && !graphic->IsDestroyed() && graphic->raycastTarget &&
+                object->WorldRect().Contains(point))
+                return object;
+        }
+    }
+    return nullptr;
+}
+
+TapResult World::Tap(Vec2 point) {
+    TapResult result;
+    result.hit = HitTest(point);
+    for (Object* object = result.hit; object && !result.button; object = object->Parent())
+        if (Button* button = object->GetComponent<Button>(); button && button->Enabled())
+            result.button = button;
+    if (result.button && result.button->interactable) result.button->Click();
+    return result;
+}
+
+void World::SetScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+}
+
+}  // namespace engine

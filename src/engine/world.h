@@ -1,0 +1,153 @@
+// The world: the loaded objects, their components' call order, time, scenes, taps and the store.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/preferences.h"
+#include "engine/scenes.h"
+#include "engine/scheduler.h"
+
+namespace engine {
+
+class Button;
+
+struct TapResult {
+    Object* hit = nullptr;        // the front-most element that catches input, if any
+    Button* button = nullptr;     // the button that took the tap, if any
+};
+
+// One world runs at a time; World::Current() is it. The frame, in order:
+//   1. time advances by the frame time;
+//   2. pending start calls run;
+//   3. queued taps are delivered (then start calls of anything they added);
+//   4. Update of every active, enabled, started component, in creation order;
+//   5. due delayed calls, then due sequence steps;
+//   6. the end of the frame: destroyed objects are freed (OnDestroy), then a requested scene
+//      load is carried out: every object not kept is destroyed, the new scene is built, its
+//      Awake calls run, then its Start calls.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    // --- objects ---
+    Object& CreateObject(std::string name);
+    void Destroy(Object& object);
+    void Destroy(Object& object, float delaySeconds);
+    void Destroy(Component& component);
+    // Keeps a root object (and everything below it) across scene loads.
+    void DontDestroyOnLoad(Object& object);
+    const std::vector<std::unique_ptr<Object>>& Roots() const { return roots_; }
+
+    // The first live component of type T in creation order, on any loaded object, shown or
+    // not; during a scene build this includes components whose Awake has not run yet.
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* component : components_)
+            if (auto* match = dynamic_cast<T*>(component); match && !component->IsDestroyed()) return match;
+        return nullptr;
+    }
+    // Active objects with the tag, in tree order (roots in draw order, then depth first).
+    std::vector<Object*> FindObjectsWithTag(std::string_view tag) const;
+    // An object by its path of names from a root ("Canvas/Board/Pixel (3)"), shown or not.
+    Object* FindObject(std::string_view path) const;
+    // Every active object, back to front.
+    std::vector<Object*> ObjectsInDrawOrder() const;
+
+    // --- time ---
+    float DeltaTime() const { return deltaTime_; }
+    double Time() const { return time_; }
+    std::uint64_t FrameCount() const { return frameCount_; }
+    void Step(float frameTime);
+
+    // --- scenes ---
+    SceneRegistry& Scenes() { return scenes_; }
+    const SceneRegistry& Scenes() const { return scenes_; }
+    // Asks for a load at the end of the current frame. An unknown name or index is logged
+    // and ignored; a later request in the same frame replaces an earlier one.
+    void LoadScene(std::string_view name);
+    void LoadScene(int buildIndex);
+    // Loads at once, outside any frame (start-up, tests and the scripted driver).
+    void LoadSceneNow(std::string_view name);
+    const std::string& ActiveSceneName() const { return activeSceneName_; }
+    int ActiveSceneIndex() const { return activeSceneIndex_; }
+    bool SceneLoadPending() const { return pendingLoad_.has_value(); }
+
+    // --- input ---
+    // Hit-tests at a canvas point and delivers the tap to the button it lands on, now.
+    TapResult Tap(Vec2 canvasPoint);
+    // Queues a tap for the next frame (input from a window).
+    void QueueTap(Vec2 canvasPoint) { queuedTaps_.push_back(canvasPoint); }
+    // The front-most active element that catches input at the point.
+    Object* HitTest(Vec2 canvasPoint) const;
+
+    // --- screen ---
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+    void SetScreenSize(int width, int height);
+
+    // --- services ---
+    PreferenceStore& Prefs() { return *prefs_; }
+    void SetPrefs(std::unique_ptr<PreferenceStore> store) { prefs_ = std::move(store); }
+    Scheduler& GetScheduler() { return scheduler_; }
+
+    // Runs a callback of `component`; a thrown exception is logged and ends only this call.
+    void RunCallback(Component& component, const char* what, const std::function<void()>& call);
+
+private:
+    friend class Object;
+
+    void Register(Component& component);
+    void FlushStarts();
+    void RunUpdates();
+    void EndOfFrame();
+    void FreeDestroyed();
+    void BuildScene(int buildIndex);
+    void CollectDrawOrder(Object& object, std::vector<Object*>& out) const;
+    std::vector<Object*> RootsInDrawOrder() const;
+
+    std::vector<std::unique_ptr<Object>> roots_;
+    std::vector<Component*> components_;       // creation order; compacted at the end of a frame
+    std::vector<Component*> pendingStarts_;    // awoken, not started yet
+    std::vector<Component*> pendingAwakes_;    // added while a scene is being built
+    bool building_ = false;
+    bool destroyPending_ = false;
+
+    struct DelayedDestroy {
+        Ref<Object> object;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+
+    float deltaTime_ = 0.0f;
+    double time_ = 0.0;
+    std::uint64_t frameCount_ = 0;
+
+    SceneRegistry scenes_;
+    std::optional<int> pendingLoad_;
+    std::string activeSceneName_;
+    int activeSceneIndex_ = -1;
+
+    std::vector<Vec2> queuedTaps_;
+    int screenWidth_ = 1080;
+    int screenHeight_ = 1920;
+
+    std::unique_ptr<PreferenceStore> prefs_;
+    Scheduler scheduler_;
+};
+
+}  // namespace engine

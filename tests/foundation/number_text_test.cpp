@@ -1,0 +1,46 @@
+// Number text ignores the locale and rejects anything that is not wholly a number.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <optional>
+
+#include "foundation/number_text.h"
+
+namespace sandtown {
+namespace {
+
+TEST(NumberText, WholeNumbersParseOnlyWhenTheWholeTextIsANumberThatFits) {
+    const struct {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"0", 0},         {"47", 47},          {"-12", -12},         {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},      {"2147483648", std::nullopt},
+        {"", std::nullopt}, {"-", std::nullopt}, {"+1", std::nullopt}, {" 1", std::nullopt},
+        {"1 ", std::nullopt}, {"12a", std::nullopt}, {"1,000", std::nullopt}, {"3.0", std::nullopt},
+    };
+    for (const auto& test : cases) EXPECT_EQ(ParseInt(test.text), test.value) << '"' << test.text << '"';
+    EXPECT_EQ(FormatInt(-2147483648LL), "-2147483648");
+}
+
+TEST(NumberText, FloatsKeepSevenSignificantDigitsAndADotWhateverTheLocale) {
+    // A decimal-comma locale, when the machine has one, must change nothing.
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = previous ? previous : "C";
+    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "C"})
+        if (std::setlocale(LC_ALL, locale)) break;
+
+    EXPECT_EQ(FormatFloat(0.0f), "0");
+    EXPECT_EQ(FormatFloat(25.0f), "25");
+    EXPECT_EQ(FormatFloat(33.4f), "33.4");
+    EXPECT_EQ(FormatFloat(100.0f / 3.0f), "33.33333");
+    EXPECT_EQ(ParseFloat("33.4"), 33.4f);
+    EXPECT_EQ(ParseFloat("33,4"), std::nullopt);
+    EXPECT_EQ(ParseFloat(""), std::nullopt);
+    EXPECT_EQ(*ParseFloat(FormatFloat(12.5f)), 12.5f);
+
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+}  // namespace
+}  // namespace sandtown
