@@ -21,9 +21,10 @@ struct Sprite {
     friend bool operator==(const Sprite&, const Sprite&) = default;
 };
 
-// A font asset. The backend resolves `resourceName` to a font file when it first draws it.
+// A font asset. The backend resolves `pattern` to a font file when it first draws with it.
 struct Font {
     std::string resourceName;
+    std::string pattern;
 };
 using FontRef = std::shared_ptr<const Font>;
 

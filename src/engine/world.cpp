@@ -13,7 +13,8 @@ World* current = nullptr;
 
 }  // namespace
 
-World::World() : prefs_(std::make_unique<MemoryPreferenceStore>()) {
+World::World()
+    : prefs_(std::make_unique<MemoryPreferenceStore>()), audio_(std::make_unique<NullAudioBackend>()) {
     if (current) throw std::logic_error("only one world may exist at a time");
     current = this;
 }

@@ -10,9 +10,11 @@
 #include <variant>
 #include <vector>
 
+#include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
+#include "engine/resources.h"
 #include "engine/scenes.h"
 #include "engine/scheduler.h"
 
@@ -104,6 +106,9 @@ public:
     PreferenceStore& Prefs() { return *prefs_; }
     void SetPrefs(std::unique_ptr<PreferenceStore> store) { prefs_ = std::move(store); }
     Scheduler& GetScheduler() { return scheduler_; }
+    Resources& GetResources() { return resources_; }
+    AudioBackend& Audio() { return *audio_; }
+    void SetAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
 
     // Runs a callback of `component`; a thrown exception is logged and ends only this call.
     void RunCallback(Component& component, const char* what, const std::function<void()>& call);
@@ -148,6 +153,8 @@ private:
 
     std::unique_ptr<PreferenceStore> prefs_;
     Scheduler scheduler_;
+    Resources resources_;
+    std::unique_ptr<AudioBackend> audio_;
 };
 
 }  // namespace engine

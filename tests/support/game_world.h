@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "content/content.h"
 #include "foundation/variable_manager.h"
 #include "scenes/scene_list.h"
 
@@ -29,6 +30,7 @@ public:
         VariableManager::MonsterCount = 0;
         VariableManager::BrokenManaCount = 0;
         RegisterGameScenes(world.Scenes());
+        content::RegisterGameContent(world.GetResources());
         engine::Log::Drain();
     }
 

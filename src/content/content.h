@@ -1,0 +1,15 @@
+// Registers every picture, sound and font resource of the game. Pictures and sounds are
+// made on first use.
+#pragma once
+
+#include "engine/resources.h"
+
+namespace sandtown::content {
+
+void RegisterGameContent(engine::Resources& resources);
+
+void RegisterGamePictures(engine::Resources& resources);
+void RegisterGameSounds(engine::Resources& resources);
+void RegisterGameFonts(engine::Resources& resources);
+
+}  // namespace sandtown::content
