@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/generation/stream_pieces.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/ui.h"
@@ -169,8 +170,33 @@ void ManaManager::AllImageChange() {
     for (int j = 0; j < GrownSlots(); ++j) ImageChangeFonction(Roots[j], RootsNum[j]);
 }
 
-void ManaManager::ImageChangeFonction(CellList&, std::vector<int>&) {
-    // Stream pieces are chosen here once the stream pictures are in.
+void ManaManager::ImageChangeFonction(CellList& RootObjList, std::vector<int>& RootNumberList) {
+    const int width = table_.width;
+    const int count = static_cast<int>(RootNumberList.size());
+    for (int k = 0; k < count; ++k) {
+        const int cell = RootNumberList[k];
+        const std::optional<Side> previous =
+            k > 0 ? SideTowards(cell, RootNumberList[k - 1], width) : StoneSide(cell);
+        const std::optional<Side> next =
+            k + 1 < count ? SideTowards(cell, RootNumberList[k + 1], width) : std::nullopt;
+        const std::optional<StreamPiece> piece = PieceFor(k, count, previous, next);
+        if (!piece) continue;  // only next to a repeated cell, after a give-up
+
+        const SpriteTank& tank = *spriteTank;
+        const auto& blue = piece->set == PieceSet::Top ? tank.BlueTop : piece->set == PieceSet::Mid ? tank.BlueMid : tank.BlueBot;
+        const auto& red = piece->set == PieceSet::Top ? tank.RedTop : piece->set == PieceSet::Mid ? tank.RedMid : tank.RedBot;
+        engine::Object& object = *RootObjList[k];
+        PictureOf(object).sprite = blue.at(piece->index);
+        auto* pixel = object.GetComponent<EachPixel>();
+        if (!pixel) throw engine::MissingReference("board cell " + object.Name() + " has no EachPixel");
+        pixel->RedVer = red.at(piece->index);
+    }
+}
+
+std::optional<Side> ManaManager::StoneSide(int startCell) const {
+    for (int stone : table_.stoneCells)
+        if (auto side = SideTowards(startCell, stone, table_.width)) return side;
+    return std::nullopt;
 }
 
 void ManaManager::Tagging() {

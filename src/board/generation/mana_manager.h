@@ -2,11 +2,13 @@
 // then lays out houses and monsters, all in its creation call.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "board/generation/chapter_board_table.h"
 #include "board/generation/mana_mother.h"
 #include "board/generation/sprite_tank.h"
+#include "board/generation/stream_pieces.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 
@@ -63,6 +65,8 @@ private:
     enum class StepOutcome { Done, Retry };
 
     StepOutcome GrowthAttempt(int head, std::vector<int>& RootIntList, int Length, int WhichRoot);
+    // The side on which a start cell touches its mana stone.
+    std::optional<Side> StoneSide(int startCell) const;
     int StreamCount() const { return static_cast<int>(StartingNumber.size()); }
     int GrownSlots() const;
     bool InPool2(int cell) const;
