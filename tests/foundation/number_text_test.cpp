@@ -1,10 +1,10 @@
 // Number text ignores the locale and rejects anything that is not wholly a number.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <optional>
 
 #include "foundation/number_text.h"
+#include "support/decimal_comma_locale.h"
 
 namespace sandtown {
 namespace {
@@ -24,11 +24,8 @@ TEST(NumberText, WholeNumbersParseOnlyWhenTheWholeTextIsANumberThatFits) {
 }
 
 TEST(NumberText, FloatsKeepSevenSignificantDigitsAndADotWhateverTheLocale) {
-    // A decimal-comma locale, when the machine has one, must change nothing.
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous ? previous : "C";
-    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "C"})
-        if (std::setlocale(LC_ALL, locale)) break;
+    testing::DecimalCommaLocale comma;
+    ASSERT_TRUE(comma.Active()) << "localedef could not make a decimal-comma locale";
 
     EXPECT_EQ(FormatFloat(0.0f), "0");
     EXPECT_EQ(FormatFloat(25.0f), "25");
@@ -38,8 +35,6 @@ TEST(NumberText, FloatsKeepSevenSignificantDigitsAndADotWhateverTheLocale) {
     EXPECT_EQ(ParseFloat("33,4"), std::nullopt);
     EXPECT_EQ(ParseFloat(""), std::nullopt);
     EXPECT_EQ(*ParseFloat(FormatFloat(12.5f)), 12.5f);
-
-    std::setlocale(LC_ALL, saved.c_str());
 }
 
 }  // namespace

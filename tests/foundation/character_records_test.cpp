@@ -1,0 +1,134 @@
+// Character records: the first-run roster, saving and loading enciphered, the experience cap,
+// repair of damaged records, and the equipped-character values.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/log.h"
+#include "foundation/character_script.h"
+#include "foundation/global_script.h"
+#include "foundation/variable_manager.h"
+#include "support/decimal_comma_locale.h"
+#include "support/game_world.h"
+
+namespace sandtown {
+namespace {
+
+class CharacterRecordsTest : public ::testing::Test {
+protected:
+    CharacterScript& Characters() { return CharacterScript::LoadInstance(); }
+    GlobalScript& Holder() { return GlobalScript::Instance(); }
+    std::string SavedText(int i) { return VariableManager::Decrypt(game.world.Prefs().GetString("Data" + std::to_string(i))); }
+
+    testing::GameWorld game;
+};
+
+TEST_F(CharacterRecordsTest, FirstRunRosterIsSavedEnciphered) {
+    Characters().BaseCharacterSettingPractice();
+    EXPECT_EQ(SavedText(0), "0,1,Orrin Pell,6,12,1,0,80,0,80,0");
+    EXPECT_EQ(SavedText(5), "5,0,Corwin T Halloway,6,47,1,0,200,0,200,0");
+    const CharacterRecord five = CharacterRecord::FromText(SavedText(5));
+    ASSERT_EQ(five.SlotCount(), 11);
+    EXPECT_EQ(five.Text(CharacterRecord::Name), "Corwin T Halloway");
+    EXPECT_EQ(five.Int(CharacterRecord::Range), 47);
+    EXPECT_EQ(five.Int(CharacterRecord::MaxFatigue), 200);
+    for (int i = 1; i < 6; ++i) EXPECT_EQ(Holder().ReadCharacterData(i)->Text(CharacterRecord::Owned), "0");
+}
+
+TEST_F(CharacterRecordsTest, TheHolderStartsUnsetAndLoadsAfterTheFrameThatMadeIt) {
+    CharacterRecord* zero = Holder().ReadCharacterData(0);
+    ASSERT_NE(zero, nullptr);
+    EXPECT_FALSE(zero->IsSet(CharacterRecord::Num));
+    EXPECT_EQ(zero->Int(CharacterRecord::Owned), 0);
+    EXPECT_EQ(Characters().FirstStart(), 0);
+
+    game.frames.RunFrames(1);
+    EXPECT_EQ(Characters().FirstStart(), 1) << "the holder's start writes the roster on a first run";
+    EXPECT_EQ(Holder().ReadCharacterData(0)->Int(CharacterRecord::Owned), 1);
+    EXPECT_EQ(Holder().ReadCharacterData(6), nullptr);
+    EXPECT_EQ(Holder().ReadCharacterData(-1), nullptr);
+
+    // The holder outlives scene loads.
+    engine::Ref<GlobalScript> holder = &Holder();
+    game.world.LoadSceneNow("StartingScene");
+    EXPECT_TRUE(holder);
+}
+
+TEST_F(CharacterRecordsTest, ExperienceAboveAHundredIsCutWhenRead) {
+    Characters().BaseCharacterSettingPractice();
+    CharacterRecord& record = *Holder().ReadCharacterData(2);
+    const struct {
+        const char* stored;
+        const char* read;
+    } cases[] = {{"125", "100"}, {"100", "100"}, {"99.5", "99.5"}, {"100.01", "100"}};
+    for (const auto& test : cases) {
+        record.Set(CharacterRecord::Exp, test.stored);
+        EXPECT_EQ(Holder().ReadCharacterData(2)->Text(CharacterRecord::Exp), test.read) << test.stored;
+    }
+    record.Set(CharacterRecord::Exp, "125");
+    Characters().SaveData();
+    EXPECT_EQ(CharacterRecord::FromText(SavedText(2)).Text(CharacterRecord::Exp), "100");
+}
+
+TEST_F(CharacterRecordsTest, FractionalExperienceRoundTripsUnderADecimalCommaLocale) {
+    testing::DecimalCommaLocale comma;
+    ASSERT_TRUE(comma.Active()) << "localedef could not make a decimal-comma locale";
+
+    Characters().BaseCharacterSettingPractice();
+    Holder().ReadCharacterData(1)->SetFloat(CharacterRecord::Exp, 33.4f);
+    Characters().SaveData();
+    EXPECT_EQ(SavedText(1), "1,0,Tobias Wrenfeld,6,19,1,33.4,96,0,96,0");
+    Characters().LoadData();
+    const CharacterRecord& loaded = *Holder().ReadCharacterData(1);
+    EXPECT_EQ(loaded.SlotCount(), 11);
+    EXPECT_EQ(loaded.Float(CharacterRecord::Exp), 33.4f);
+}
+
+TEST_F(CharacterRecordsTest, DamagedOrMissingRecordsAreRepairedFromTheRoster) {
+    Characters().BaseCharacterSettingPractice();
+    Holder().ReadCharacterData(0)->SetInt(CharacterRecord::Level, 5);
+    Characters().SaveData();
+    engine::PreferenceStore& store = game.world.Prefs();
+    store.SetString("Data1", "garbage");
+    store.SetString("Data2", VariableManager::Encrypt("2,0,Ansel Marrowick,6,26,1,0,112,0,112"));  // ten pieces
+    store.SetString("Data3", VariableManager::Encrypt("3,0,Eldo Brask,6,33,x,0,136,0,136,0"));      // level "x"
+    store.DeleteKey("Data4");
+    engine::Log::Drain();
+
+    Characters().LoadData();
+    EXPECT_EQ(Holder().ReadCharacterData(0)->Int(CharacterRecord::Level), 5) << "sound records are kept";
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(Holder().ReadCharacterData(i)->Joined(), RosterRecord(i).Joined()) << i;
+        EXPECT_EQ(SavedText(i), RosterRecord(i).Joined()) << "the repair is saved";
+    }
+    int warnings = 0;
+    for (const auto& line : engine::Log::Drain()) warnings += line.text.find("character record") != std::string::npos;
+    EXPECT_EQ(warnings, 4);
+}
+
+TEST_F(CharacterRecordsTest, SlotAccessIsChecked) {
+    CharacterRecord shortRecord = CharacterRecord::FromText("1,2,3");
+    EXPECT_THROW(shortRecord.Text(CharacterRecord::Exp), engine::IndexError);
+    EXPECT_THROW(shortRecord.Set(CharacterRecord::SuperPower, "1"), engine::IndexError);
+    CharacterRecord empty = CharacterRecord::FromText(",,,,,,,,,,");
+    EXPECT_EQ(empty.SlotCount(), 11);
+    EXPECT_THROW(empty.Int(CharacterRecord::Owned), engine::FormatError) << "an empty text is not a number";
+}
+
+TEST_F(CharacterRecordsTest, EquippedValues) {
+    EXPECT_EQ(Characters().EquippedCharacterName(), "null");
+    EXPECT_EQ(Characters().NowCharacterNum(), 0);
+    Characters().SetNowCharacterNum(12);
+    EXPECT_EQ(Characters().NowCharacterNum(), 10);
+
+    Characters().WriteEquipped(RosterRecord(3));
+    EXPECT_EQ(Characters().EquippedCharacterName(), "Eldo Brask");
+    EXPECT_EQ(Characters().NowCharacterNum(), 3);
+    EXPECT_EQ(VariableManager::LoadInstance().RangerCount(), 33);
+    EXPECT_EQ(VariableManager::LoadInstance().ConstructionScale(), 6);
+    EXPECT_NE(game.world.Prefs().GetString("EquippedCharacterName"), "Eldo Brask") << "the name is stored enciphered";
+}
+
+}  // namespace
+}  // namespace sandtown
