@@ -2,26 +2,35 @@
 
 #include <string>
 
+#include "scenes/audio_managers.h"
 #include "scenes/chapter_scene.h"
 
 namespace sandtown {
 namespace {
 
-// A scene whose screen is not built yet: it loads, and holds nothing.
+// A scene whose screen is not built yet: it loads, and holds only the audio managers.
 void EmptyScene(engine::World&) {}
+
+// Every scene starts with the audio managers, then its own objects.
+void Add(engine::SceneRegistry& scenes, std::string name, engine::SceneBuilder build) {
+    scenes.Add(std::move(name), [build = std::move(build)](engine::World& world) {
+        AddAudioManagers(world);
+        build(world);
+    });
+}
 
 }  // namespace
 
 void RegisterGameScenes(engine::SceneRegistry& scenes) {
     for (const char* name : {"CompanyLogo", "StartingScene", "StatScene", "ChooseChapterScene", "ChooseStagerScene"})
-        scenes.Add(name, EmptyScene);
+        Add(scenes, name, EmptyScene);
     for (int chapter = 1; chapter <= 6; ++chapter)
-        scenes.Add("Chapter" + std::to_string(chapter) + "Scene",
-                   [chapter](engine::World& world) { BuildChapterScene(world, chapter); });
-    for (const char* name : {"ShopScene", "FirstLanguageScene", "CreditScene"}) scenes.Add(name, EmptyScene);
-    for (int n = 1; n <= 3; ++n) scenes.Add("TutorialScene" + std::to_string(n), EmptyScene);
-    for (int n = 4; n <= 9; ++n) scenes.Add("StoryScene" + std::to_string(n), EmptyScene);
-    for (int n = 1; n <= 6; ++n) scenes.Add("CharacterStoryScene" + std::to_string(n), EmptyScene);
+        Add(scenes, "Chapter" + std::to_string(chapter) + "Scene",
+            [chapter](engine::World& world) { BuildChapterScene(world, chapter); });
+    for (const char* name : {"ShopScene", "FirstLanguageScene", "CreditScene"}) Add(scenes, name, EmptyScene);
+    for (int n = 1; n <= 3; ++n) Add(scenes, "TutorialScene" + std::to_string(n), EmptyScene);
+    for (int n = 4; n <= 9; ++n) Add(scenes, "StoryScene" + std::to_string(n), EmptyScene);
+    for (int n = 1; n <= 6; ++n) Add(scenes, "CharacterStoryScene" + std::to_string(n), EmptyScene);
 }
 
 }  // namespace sandtown
