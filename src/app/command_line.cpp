@@ -15,6 +15,14 @@ Number ParseNumber(const std::string& flag, const std::string& text) {
     return value;
 }
 
+double ParseSeconds(const std::string& flag, const std::string& text) {
+    double value = 0.0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty() || value < 0.0 || value > 86400.0)
+        throw std::invalid_argument(flag + " needs seconds (0 to 86400), not \"" + text + "\"");
+    return value;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -29,6 +37,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         else if (flag == "--scene") line.scene = value();
         else if (flag == "--seed") line.seed = ParseNumber<std::uint32_t>(flag, value());
         else if (flag == "--frames") line.frames = ParseNumber<std::uint64_t>(flag, value());
+        else if (flag == "--screenshot") line.screenshot = value();
+        else if (flag == "--after") line.after = ParseSeconds(flag, value());
+        else if (flag == "--script") line.script = value();
         else if (flag == "--headless") line.headless = true;
         else if (flag == "--help" || flag == "-h") line.help = true;
         else if (flag == "--version") line.version = true;
@@ -43,6 +54,11 @@ std::string UsageText() {
            "  --scene NAME    open one scene directly, for development\n"
            "  --headless      run without a window, in fixed 1/60 s frames\n"
            "  --frames N      quit after N frames\n"
+           "  --screenshot FILE\n"
+           "                  draw offscreen (no display needed), save a PNG and quit\n"
+           "  --after SECONDS game time to run before the screenshot (default 1)\n"
+           "  --script FILE   drive the game with commands from FILE (- for standard input);\n"
+           "                  answers are JSON lines on standard output\n"
            "  --seed N        seed the random source, for repeatable boards\n"
            "  --help          show this text\n"
            "  --version       show the version\n";

@@ -14,6 +14,9 @@ struct CommandLine {
     std::string scene;                         // empty: start at the logo
     std::optional<std::uint32_t> seed;
     std::optional<std::uint64_t> frames;       // run this many frames, then quit
+    std::string screenshot;                    // save a PNG of the screen after `after` seconds, then quit
+    double after = 1.0;
+    std::string script;                        // run the scripted driver on this file ("-": standard input)
     bool headless = false;
     bool help = false;
     bool version = false;

@@ -1,5 +1,7 @@
 #include "app/game_session.h"
 
+#include <stdexcept>
+
 #include "content/content.h"
 #include "engine/log.h"
 #include "engine/sqlite_preferences.h"
@@ -9,13 +11,17 @@
 
 namespace sandtown {
 
-GameSession::GameSession(const std::filesystem::path& profileDirectory, const std::string& firstScene) {
+GameSession::GameSession(const std::filesystem::path& profileDirectory) {
     VariableManager::SetCipherKey(LoadOrCreateCipherKey(profileDirectory));
     world_.SetPrefs(std::make_unique<engine::SqlitePreferenceStore>(profileDirectory / "preferences.sqlite"));
     RegisterGameScenes(world_.Scenes());
     content::RegisterGameContent(world_.GetResources());
+    engine::Log::Info("profile: " + profileDirectory.string());
+}
+
+void GameSession::Begin(const std::string& firstScene) {
+    if (!world_.Scenes().IndexOf(firstScene)) throw std::invalid_argument("there is no scene named " + firstScene);
     world_.LoadSceneNow(firstScene);
-    engine::Log::Info("profile: " + profileDirectory.string() + "; scene: " + world_.ActiveSceneName());
 }
 
 }  // namespace sandtown

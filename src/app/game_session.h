@@ -11,9 +11,12 @@ namespace sandtown {
 
 class GameSession {
 public:
-    // Opens (or creates) the profile, installs its cipher key and store, registers the
-    // scenes and loads `firstScene`.
-    GameSession(const std::filesystem::path& profileDirectory, const std::string& firstScene);
+    // Opens (or creates) the profile, installs its cipher key and store, and registers the
+    // scenes and the content.
+    explicit GameSession(const std::filesystem::path& profileDirectory);
+
+    // Loads the first scene (once the audio output has been chosen).
+    void Begin(const std::string& firstScene);
 
     engine::World& World() { return world_; }
 

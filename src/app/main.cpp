@@ -1,10 +1,18 @@
-// sandtown: parses the command line, opens the profile and runs the game loop.
+// sandtown: parses the command line, opens the profile and runs the game: in a window, headless,
+// offscreen for one screenshot, or under the scripted driver.
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <deque>
 #include <exception>
+#include <fstream>
+#include <iostream>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,26 +20,140 @@
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "app/profile_directory.h"
+#include "app/script_driver.h"
 #include "engine/frame_driver.h"
+#include "engine/log.h"
 #include "engine/random.h"
+#include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/platform.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = engine::FrameDriver::kFrameTime;
 
 std::atomic<bool> quitRequested{false};
 
 void RequestQuit(int) { quitRequested = true; }
 
 // Fixed 1/60 s frames, paced to the wall clock.
-void RunHeadlessLoop(engine::World& world, std::optional<std::uint64_t> frames) {
-    using Clock = std::chrono::steady_clock;
-    const auto frameTime = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(engine::FrameDriver::kFrameTime));
+void RunHeadless(engine::World& world, std::optional<std::uint64_t> frames) {
+    const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
     auto next = Clock::now();
     for (std::uint64_t frame = 0; !quitRequested && (!frames || frame < *frames); ++frame) {
-        world.Step(engine::FrameDriver::kFrameTime);
+        world.Step(kFrame);
         next += frameTime;
         std::this_thread::sleep_until(next);
     }
+}
+
+// Fixed 1/60 s logic frames; drawing follows the display.
+int RunWindow(engine::World& world, engine::sdl::Platform& platform, std::optional<std::uint64_t> frames) {
+    std::uint64_t stepped = 0;
+    double pending = 0.0;
+    auto last = Clock::now();
+    while (!quitRequested && platform.PumpEvents() && (!frames || stepped < *frames)) {
+        const auto now = Clock::now();
+        // A stall (a dragged window, a debugger) must not make the game race to catch up.
+        pending += std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+        last = now;
+        while (pending >= kFrame && (!frames || stepped < *frames)) {
+            world.Step(kFrame);
+            pending -= kFrame;
+            ++stepped;
+        }
+        platform.Render();
+    }
+    return 0;
+}
+
+int TakeScreenshot(engine::World& world, const std::string& file, double after) {
+    std::string error;
+    auto platform = engine::sdl::Platform::Create(world, {.offscreen = true}, error);
+    if (!platform) {
+        std::fprintf(stderr, "sandtown: %s\n", error.c_str());
+        return 1;
+    }
+    engine::FrameDriver(world).RunSeconds(after);
+    if (!platform->SaveScreenshot(file, error)) {
+        std::fprintf(stderr, "sandtown: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// Script lines, read on their own thread so a window keeps drawing while it waits for them.
+class ScriptReader {
+public:
+    explicit ScriptReader(const std::string& source) {
+        if (source != "-") {
+            file_.open(source);
+            if (!file_) throw std::runtime_error("cannot read the script " + source);
+        }
+        std::istream& in = source == "-" ? std::cin : file_;
+        thread_ = std::thread([this, &in] {
+            std::string line;
+            while (std::getline(in, line)) Push(line);
+            Push(std::nullopt);
+        });
+    }
+    ~ScriptReader() { thread_.detach(); }
+
+    // The next line; nothing at the end of the script. Waits up to `patience` for one.
+    std::optional<std::optional<std::string>> Next(std::chrono::milliseconds patience) {
+        std::unique_lock lock(mutex_);
+        if (!ready_.wait_for(lock, patience, [this] { return !lines_.empty(); })) return std::nullopt;
+        auto line = std::move(lines_.front());
+        lines_.pop_front();
+        return line;
+    }
+
+private:
+    void Push(std::optional<std::string> line) {
+        {
+            std::lock_guard lock(mutex_);
+            lines_.push_back(std::move(line));
+        }
+        ready_.notify_one();
+    }
+
+    std::ifstream file_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::optional<std::string>> lines_;
+};
+
+int RunScript(engine::World& world, const std::string& source, engine::sdl::Platform* window) {
+    // Without a window, a screenshot command draws offscreen.
+    std::unique_ptr<engine::sdl::Platform> offscreen;
+    auto screenshot = [&](const std::string& file, std::string& error) {
+        if (window) return window->SaveScreenshot(file, error);
+        if (!offscreen) offscreen = engine::sdl::Platform::Create(world, {.offscreen = true}, error);
+        return offscreen && offscreen->SaveScreenshot(file, error);
+    };
+    auto afterFrame = [&] {
+        if (window) {
+            window->PumpEvents();
+            window->Render();
+        }
+    };
+    sandtown::ScriptDriver driver(world, screenshot, afterFrame);
+    ScriptReader reader(source);
+    while (!quitRequested && !driver.QuitRequested()) {
+        auto next = reader.Next(std::chrono::milliseconds(window ? 16 : 1000));
+        if (!next) {
+            if (window && !window->PumpEvents()) break;
+            if (window) window->Render();
+            continue;
+        }
+        if (!*next) break;  // the end of the script
+        const std::string& line = **next;
+        if (line.find_first_not_of(" \t\r") == std::string::npos || line[line.find_first_not_of(" \t\r")] == '#')
+            continue;
+        std::cout << driver.Execute(line) << std::endl;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -52,6 +174,14 @@ int main(int argc, char** argv) {
         std::printf("sandtown %s\n", SANDTOWN_VERSION);
         return 0;
     }
+    const bool wantsWindow = line.screenshot.empty() && !line.headless;
+    if (wantsWindow && line.script.empty() && !engine::sdl::DisplayAvailable()) {
+        std::fprintf(stderr,
+                     "sandtown: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+                     "  To play without a window:       sandtown --headless\n"
+                     "  To draw one frame into a file:  sandtown --screenshot FILE.png [--after SECONDS]\n");
+        return 1;
+    }
 
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
@@ -59,11 +189,32 @@ int main(int argc, char** argv) {
 
     try {
         const auto profile = line.profile.empty() ? sandtown::DefaultProfileDirectory() : line.profile;
-        sandtown::GameSession session(profile, line.scene.empty() ? "CompanyLogo" : line.scene);
-        std::printf("sandtown %s: the game has no window yet; running the headless loop (Ctrl+C quits)\n",
-                    SANDTOWN_VERSION);
-        std::fflush(stdout);
-        RunHeadlessLoop(session.World(), line.frames);
+        sandtown::GameSession session(profile);
+        engine::World& world = session.World();
+        const std::string firstScene = line.scene.empty() ? "CompanyLogo" : line.scene;
+
+        if (!line.screenshot.empty()) {
+            session.Begin(firstScene);
+            return TakeScreenshot(world, line.screenshot, line.after);
+        }
+
+        std::unique_ptr<engine::sdl::Platform> window;
+        if (wantsWindow && engine::sdl::DisplayAvailable()) {
+            std::string error;
+            window = engine::sdl::Platform::Create(world, {}, error);
+            if (!window) {
+                std::fprintf(stderr, "sandtown: %s\n  Try sandtown --headless, or --screenshot FILE.png.\n",
+                             error.c_str());
+                return 1;
+            }
+            if (auto audio = engine::sdl::MixerAudio::Open()) world.SetAudio(std::move(audio));
+        }
+        session.Begin(firstScene);
+        if (!line.script.empty()) return RunScript(world, line.script, window.get());
+        if (window) return RunWindow(world, *window, line.frames);
+
+        engine::Log::Info("running headless in fixed 1/60 s frames (Ctrl+C quits)");
+        RunHeadless(world, line.frames);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "sandtown: %s\n", error.what());
         return 1;

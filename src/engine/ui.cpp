@@ -1,6 +1,7 @@
 #include "engine/ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/world.h"
 
@@ -23,6 +24,11 @@ void Slider::SetValue(float value) {
         GetWorld().RunCallback(*this, "value handler", [&] { handler(value_); });
 }
 
+void Slider::Press() {
+    const std::vector<std::function<void()>> handlers = pressHandlers_;
+    for (const auto& handler : handlers) GetWorld().RunCallback(*this, "press handler", handler);
+}
+
 void Slider::SetValueWithoutNotify(float value) { value_ = std::clamp(value, minValue, maxValue); }
 
 void Dropdown::SetValue(int index) {
@@ -39,6 +45,71 @@ void Animator::SetTrigger(const std::string& name) {
     if (triggers_.size() >= kHistory) triggers_.erase(triggers_.begin());
     triggers_.push_back(name);
     lastTriggerTime_ = GetWorld().Time();
+}
+
+AnimationClip AnimationClip::Fade(float from, float to, float seconds) {
+    AnimationClip clip;
+    clip.duration = seconds;
+    clip.alpha = {from, to};
+    return clip;
+}
+
+AnimationClip AnimationClip::Slide(Vec2 from, Vec2 to, float seconds) {
+    AnimationClip clip;
+    clip.duration = seconds;
+    clip.offset = {from, to};
+    return clip;
+}
+
+AnimationClip AnimationClip::Pulse(float from, float to, float seconds) {
+    AnimationClip clip;
+    clip.duration = seconds;
+    clip.loop = true;
+    clip.scale = {from, to};
+    return clip;
+}
+
+AnimationClip AnimationClip::Blink(float period, float seconds) {
+    AnimationClip clip;
+    clip.duration = seconds;
+    clip.blinkPeriod = period;
+    return clip;
+}
+
+namespace {
+
+// Applies `clip`, `elapsed` seconds in, on top of `look`.
+void Apply(const AnimationClip& clip, double elapsed, AnimatedLook& look) {
+    double t = clip.duration > 0.0f ? elapsed / clip.duration : 1.0;
+    if (clip.loop) {
+        // Back and forth, so a looping clip has no jump.
+        const double phase = t - 2.0 * std::floor(t / 2.0);
+        t = phase <= 1.0 ? phase : 2.0 - phase;
+    }
+    t = std::clamp(t, 0.0, 1.0);
+    const float eased = static_cast<float>(t * t * (3.0 - 2.0 * t));
+    auto mix = [eased](float a, float b) { return a + (b - a) * eased; };
+    if (clip.alpha) look.alpha *= mix(clip.alpha->first, clip.alpha->second);
+    if (clip.offset) {
+        look.offset.x += mix(clip.offset->first.x, clip.offset->second.x);
+        look.offset.y += mix(clip.offset->first.y, clip.offset->second.y);
+    }
+    if (clip.scale) look.scale *= mix(clip.scale->first, clip.scale->second);
+    if (clip.blinkPeriod > 0.0f && elapsed < clip.duration)
+        look.hidden = look.hidden || std::fmod(elapsed, clip.blinkPeriod) >= clip.blinkPeriod * 0.5;
+}
+
+}  // namespace
+
+AnimatedLook Animator::LookAt(double now) const {
+    AnimatedLook look;
+    if (!triggers_.empty()) {
+        if (auto clip = triggerClips.find(triggers_.back()); clip != triggerClips.end())
+            Apply(clip->second, now - lastTriggerTime_, look);
+    }
+    for (const auto& [name, clip] : boolClips)
+        if (GetBool(name)) Apply(clip, now, look);
+    return look;
 }
 
 bool Animator::GetBool(const std::string& name) const {

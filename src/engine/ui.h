@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
     Align alignment = Align::Centre;
     // Long lines wrap at the rectangle's width; "\n" always breaks a line.
     bool wrap = true;
+    // A text too big for its rectangle is drawn smaller, down to this share of its size.
+    float shrinkToFit = 0.6f;
 };
 
 class Button : public Component {
@@ -88,6 +91,9 @@ public:
     void SetValueWithoutNotify(float value);
     void AddListener(Handler handler) { handlers_.push_back(std::move(handler)); }
     void RemoveAllListeners() { handlers_.clear(); }
+    // Handlers of the pointer going down on the slider, before it moves the value.
+    void AddPressListener(std::function<void()> handler) { pressHandlers_.push_back(std::move(handler)); }
+    void Press();
 
     float minValue = 0.0f;
     float maxValue = 1.0f;
@@ -95,6 +101,7 @@ public:
 private:
     float value_ = 0.0f;
     std::vector<Handler> handlers_;
+    std::vector<std::function<void()>> pressHandlers_;
 };
 
 class ScrollView : public Component {
@@ -119,8 +126,32 @@ private:
     std::vector<Handler> handlers_;
 };
 
-// Triggers and bool parameters, as the screens set them. Timed clips are attached as data
-// and played by the renderer; the game only ever sets parameters.
+// A timed change of an object's look, as data: its opacity, an offset, a scale around its
+// centre, blinking. Each part runs from its first value to its second over the duration.
+struct AnimationClip {
+    float duration = 0.5f;
+    bool loop = false;
+    std::optional<std::pair<float, float>> alpha;
+    std::optional<std::pair<Vec2, Vec2>> offset;  // canvas pixels, y down
+    std::optional<std::pair<float, float>> scale;
+    float blinkPeriod = 0.0f;                     // above 0: hidden for every other half period
+
+    static AnimationClip Fade(float from, float to, float seconds);
+    static AnimationClip Slide(Vec2 from, Vec2 to, float seconds);
+    static AnimationClip Pulse(float from, float to, float seconds);
+    static AnimationClip Blink(float period, float seconds);
+};
+
+// How an animator changes its object (and everything below it) at a moment.
+struct AnimatedLook {
+    float alpha = 1.0f;
+    Vec2 offset;
+    float scale = 1.0f;
+    bool hidden = false;
+};
+
+// Triggers and bool parameters, as the screens set them. The clips bound to them are data
+// that only the renderer plays: the game sets parameters and never reads the look.
 class Animator : public Component {
 public:
     void SetTrigger(const std::string& name);
@@ -129,6 +160,13 @@ public:
     // The triggers fired so far, oldest first (what the renderer and tests look at).
     const std::vector<std::string>& Triggers() const { return triggers_; }
     double LastTriggerTime() const { return lastTriggerTime_; }
+
+    // A trigger's clip plays from the moment it fires and then holds its last state; a bool's
+    // clip plays while the bool is true.
+    std::map<std::string, AnimationClip, std::less<>> triggerClips;
+    std::map<std::string, AnimationClip, std::less<>> boolClips;
+
+    AnimatedLook LookAt(double now) const;
 
 private:
     std::map<std::string, bool, std::less<>> bools_;

@@ -179,7 +179,13 @@ void World::Step(float frameTime) {
     time_ += frameTime;
 
     FlushStarts();
-    for (Vec2 tap : std::exchange(queuedTaps_, {})) Tap(tap);
+    for (const QueuedPointer& input : std::exchange(queuedPointer_, {})) {
+        switch (input.phase) {
+            case PointerPhase::Down: PointerDown(input.point); break;
+            case PointerPhase::Move: PointerMove(input.point); break;
+            case PointerPhase::Up: PointerUp(input.point); break;
+        }
+    }
     FlushStarts();
     RunUpdates();
     scheduler_.Tick(time_, frameTime,
@@ -300,14 +306,68 @@ Object* World::HitTest(Vec2 point) const {
     return nullptr;
 }
 
+PointerTarget World::TargetAt(Vec2 point) const {
+    PointerTarget target;
+    target.hit = HitTest(point);
+    for (Object* object = target.hit; object; object = object->Parent()) {
+        for (const auto& component : object->Components()) {
+            if (!component->Enabled() || component->IsDestroyed()) continue;
+            if (auto* button = dynamic_cast<Button*>(component.get())) target.button = button;
+            if (auto* slider = dynamic_cast<Slider*>(component.get())) target.slider = slider;
+            if (auto* dropdown = dynamic_cast<Dropdown*>(component.get())) target.dropdown = dropdown;
+        }
+        if (target.button || target.slider || target.dropdown) break;
+    }
+    return target;
+}
+
+namespace {
+
+void SlideTo(Slider& slider, Vec2 point) {
+    const Rect track = slider.Owner().WorldRect();
+    if (track.w <= 0.0f) return;
+    const float share = std::clamp((point.x - track.x) / track.w, 0.0f, 1.0f);
+    slider.SetValue(slider.minValue + (slider.maxValue - slider.minValue) * share);
+}
+
+}  // namespace
+
+void World::PointerDown(Vec2 point) {
+    pressed_ = TargetAt(point);
+    Component* control = pressed_.button ? static_cast<Component*>(pressed_.button)
+                         : pressed_.slider ? static_cast<Component*>(pressed_.slider)
+                                           : static_cast<Component*>(pressed_.dropdown);
+    pressedControl_ = control;
+    if (pressed_.slider) {
+        pressed_.slider->Press();
+        SlideTo(*pressed_.slider, point);
+    }
+}
+
+void World::PointerMove(Vec2 point) {
+    if (pressed_.slider && pressedControl_) SlideTo(*pressed_.slider, point);
+}
+
+PointerTarget World::PointerUp(Vec2 point) {
+    PointerTarget released = TargetAt(point);
+    const bool sameControl = pressedControl_ && (released.button == pressed_.button) &&
+                             (released.dropdown == pressed_.dropdown);
+    if (sameControl && released.button && released.button->interactable) released.button->Click();
+    if (sameControl && released.dropdown && !released.dropdown->options.empty())
+        released.dropdown->SetValue((released.dropdown->Value() + 1) % static_cast<int>(released.dropdown->options.size()));
+    pressed_ = {};
+    pressedControl_ = nullptr;
+    return released;
+}
+
 TapResult World::Tap(Vec2 point) {
-    TapResult result;
-    result.hit = HitTest(point);
-    for (Object* object = result.hit; object && !result.button; object = object->Parent())
-        if (Button* button = object->GetComponent<Button>(); button && button->Enabled())
-            result.button = button;
-    if (result.button && result.button->interactable) result.button->Click();
-    return result;
+    PointerDown(point);
+    return PointerUp(point);
+}
+
+Object* World::PressedObject() const {
+    Component* control = pressedControl_.Get();
+    return control ? &control->Owner() : nullptr;
 }
 
 void World::SetScreenSize(int width, int height) {

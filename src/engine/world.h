@@ -21,11 +21,20 @@
 namespace engine {
 
 class Button;
+class Dropdown;
+class Slider;
 
-struct TapResult {
-    Object* hit = nullptr;        // the front-most element that catches input, if any
-    Button* button = nullptr;     // the button that took the tap, if any
+// What a pointer lands on: the front-most element that catches input, and the control that
+// takes the pointer (the nearest button, slider or dropdown on that element or above it).
+struct PointerTarget {
+    Object* hit = nullptr;
+    Button* button = nullptr;
+    Slider* slider = nullptr;
+    Dropdown* dropdown = nullptr;
 };
+using TapResult = PointerTarget;
+
+enum class PointerPhase { Down, Move, Up };
 
 // One world runs at a time; World::Current() is it. The frame, in order:
 //   1. time advances by the frame time;
@@ -90,12 +99,21 @@ public:
     bool SceneLoadPending() const { return pendingLoad_.has_value(); }
 
     // --- input ---
-    // Hit-tests at a canvas point and delivers the tap to the button it lands on, now.
+    // A press selects the control under the pointer (a slider follows it from then on); a
+    // release over the same button clicks it, and over the same dropdown picks its next
+    // option. Delivered at once.
+    void PointerDown(Vec2 canvasPoint);
+    void PointerMove(Vec2 canvasPoint);
+    PointerTarget PointerUp(Vec2 canvasPoint);
+    // A press and a release at one point.
     TapResult Tap(Vec2 canvasPoint);
-    // Queues a tap for the next frame (input from a window).
-    void QueueTap(Vec2 canvasPoint) { queuedTaps_.push_back(canvasPoint); }
+    // Queues pointer input for the start of the next frame (input from a window).
+    void QueuePointer(PointerPhase phase, Vec2 canvasPoint) { queuedPointer_.push_back({phase, canvasPoint}); }
     // The front-most active element that catches input at the point.
     Object* HitTest(Vec2 canvasPoint) const;
+    PointerTarget TargetAt(Vec2 canvasPoint) const;
+    // The object of the control held down by the pointer, if any (for the pressed look).
+    Object* PressedObject() const;
 
     // --- screen ---
     int ScreenWidth() const { return screenWidth_; }
@@ -147,7 +165,13 @@ private:
     std::string activeSceneName_;
     int activeSceneIndex_ = -1;
 
-    std::vector<Vec2> queuedTaps_;
+    struct QueuedPointer {
+        PointerPhase phase;
+        Vec2 point;
+    };
+    std::vector<QueuedPointer> queuedPointer_;
+    PointerTarget pressed_;
+    Ref<Component> pressedControl_;
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/camera.h"
+#include "foundation/camera_ratio_script.h"
 #include "scenes/audio_managers.h"
 #include "scenes/chapter_scene.h"
 
@@ -11,10 +13,17 @@ namespace {
 // A scene whose screen is not built yet: it loads, and holds only the audio managers.
 void EmptyScene(engine::World&) {}
 
-// Every scene starts with the audio managers, then its own objects.
+void AddCamera(engine::World& world) {
+    engine::Object& camera = world.CreateObject("Main Camera");
+    camera.AddComponent<engine::Camera>();
+    camera.AddComponent<CameraRatioScript>();
+}
+
+// Every scene starts with the audio managers and the camera, then its own objects.
 void Add(engine::SceneRegistry& scenes, std::string name, engine::SceneBuilder build) {
     scenes.Add(std::move(name), [build = std::move(build)](engine::World& world) {
         AddAudioManagers(world);
+        AddCamera(world);
         build(world);
     });
 }

@@ -1,0 +1,43 @@
+// The scripted driver: one command per line, one line of JSON per answer, for tests and
+// automation, the same headless and in the window.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/world.h"
+
+namespace sandtown {
+
+class ScriptDriver {
+public:
+    // Saves the current frame as a PNG; false with a message when it cannot.
+    using Screenshot = std::function<bool(const std::string& file, std::string& error)>;
+    // Called after each frame the driver runs (the window draws it).
+    using AfterFrame = std::function<void()>;
+
+    ScriptDriver(engine::World& world, Screenshot screenshot, AfterFrame afterFrame = {});
+
+    // Runs one command and returns its answer; every answer has "ok", and "error" when not ok.
+    std::string Execute(std::string_view line);
+    bool QuitRequested() const { return quit_; }
+
+private:
+    std::string Load(std::string_view name);
+    std::string Frames(long long count);
+    std::string Tap(std::string_view path);
+    std::string Tree(std::string_view path);
+    std::string Get(std::string_view key);
+    std::string Set(std::string_view arguments);
+    std::string Sounds();
+    std::string Log();
+    std::string TakeScreenshot(std::string_view file);
+
+    engine::World& world_;
+    Screenshot screenshot_;
+    AfterFrame afterFrame_;
+    bool quit_ = false;
+};
+
+}  // namespace sandtown

@@ -1,0 +1,128 @@
+#include "engine/sdl/platform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+#include "engine/log.h"
+#include "engine/sdl/renderer.h"
+#include "engine/world.h"
+
+namespace engine::sdl {
+
+bool DisplayAvailable() {
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+std::unique_ptr<Platform> Platform::Create(World& world, const PlatformOptions& options, std::string& error) {
+    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("the video system did not start: ") + SDL_GetError();
+        return nullptr;
+    }
+    const Uint32 flags = options.offscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+    if (!window) {
+        error = std::string("no window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = nullptr;
+    if (!options.offscreen) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = std::string("no renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<Platform>(new Platform(world, window, renderer));
+}
+
+Platform::Platform(World& world, SDL_Window* window, SDL_Renderer* renderer)
+    : world_(world), window_(window), renderer_(renderer), drawer_(std::make_unique<Renderer>(renderer, world)) {
+    UpdateScreenSize();
+}
+
+Platform::~Platform() {
+    drawer_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Platform::UpdateScreenSize() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    world_.SetScreenSize(width, height);
+}
+
+Vec2 Platform::ToCanvas(int windowX, int windowY) const {
+    // Mouse positions come in window units; on a high-density display the output has more pixels.
+    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const float sx = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1.0f;
+    const float sy = windowHeight > 0 ? static_cast<float>(outputHeight) / windowHeight : 1.0f;
+    return drawer_->ToCanvas({windowX * sx, windowY * sy});
+}
+
+bool Platform::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: return false;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_ESCAPE) return false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    world_.QueuePointer(PointerPhase::Down, ToCanvas(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.state & SDL_BUTTON_LMASK)
+                    world_.QueuePointer(PointerPhase::Move, ToCanvas(event.motion.x, event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    world_.QueuePointer(PointerPhase::Up, ToCanvas(event.button.x, event.button.y));
+                break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+void Platform::Render() {
+    drawer_->Draw();
+    SDL_RenderPresent(renderer_);
+}
+
+bool Platform::SaveScreenshot(const std::string& file, std::string& error) {
+    drawer_->Draw();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
+                 IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!saved) error = std::string("cannot save ") + file + ": " + SDL_GetError();
+    SDL_FreeSurface(surface);
+    SDL_RenderPresent(renderer_);
+    return saved;
+}
+
+}  // namespace engine::sdl

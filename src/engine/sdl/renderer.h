@@ -1,0 +1,61 @@
+// Draws the world's object tree: images, texts, particle puffs, in tree order, through the
+// camera's viewport. No scene has drawing code of its own.
+#pragma once
+
+#include <memory>
+
+#include "engine/geometry.h"
+#include "engine/sdl/font_library.h"
+#include "engine/sdl/sprite_textures.h"
+#include "engine/sdl/text_textures.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+class Image;
+class Object;
+class ParticleSystem;
+class Text;
+class World;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, World& world);
+
+    void Draw();
+
+    // Where the canvas lies in the output, in output pixels, and the reverse mapping.
+    Rect CanvasArea() const;
+    Vec2 ToCanvas(Vec2 outputPoint) const;
+
+private:
+    // What an object's animators and its ancestors' do to it: a scale and translation of
+    // canvas points, and an opacity.
+    struct Look {
+        float scale = 1.0f;
+        Vec2 translate;
+        float alpha = 1.0f;
+
+        Rect Apply(const Rect& r) const {
+            return {scale * r.x + translate.x, scale * r.y + translate.y, scale * r.w, scale * r.h};
+        }
+    };
+
+    void DrawObject(const Object& object, Look look);
+    void DrawImage(const Image& image, const Rect& area, float alpha, bool pressed);
+    void DrawText(const Text& text, const Rect& area, float scale, float alpha);
+    void DrawParticles(const ParticleSystem& particles, const Rect& area, float alpha);
+    Rect ToOutput(const Rect& canvasRect) const;
+
+    SDL_Renderer* renderer_;
+    World& world_;
+    FontLibrary fonts_;
+    SpriteTextures sprites_;
+    TextTextures texts_;
+    Rect canvasArea_;
+};
+
+}  // namespace engine::sdl
