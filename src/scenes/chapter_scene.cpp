@@ -1,5 +1,6 @@
 #include "scenes/chapter_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/generation/mana_manager.h"
@@ -13,6 +14,23 @@ namespace {
 
 // The board fills a 1000 x 1000 square in the middle of the canvas.
 constexpr engine::Rect kBoardArea{40.0f, 460.0f, 1000.0f, 1000.0f};
+
+// The picture of a mana-stone cell: its piece of the stone it belongs to.
+std::string StonePicture(const ChapterBoardTable& table, int chapter, int cell) {
+    const auto& stones = table.stoneCells;
+    const int index = static_cast<int>(std::find(stones.begin(), stones.end(), cell) - stones.begin());
+    switch (chapter) {
+        case 2: return "StoneQuad4_" + std::to_string(index);  // one 4 x 4 stone, listed row by row
+        case 3:
+        case 5: return pictures::kSingleStoneCover;
+        case 4: {
+            // Four 2 x 2 stones listed row by row across the board.
+            const int row = (cell / table.width) % 2, column = (cell % table.width) % 2;
+            return pictures::StoneCover(row * 2 + column);
+        }
+        default: return pictures::StoneCover(index % 4);  // listed stone by stone
+    }
+}
 
 void FillSpriteTank(SpriteTank& tank, int chapter) {
     auto pieces = [](bool broken, const char* set, int count) {
@@ -65,7 +83,8 @@ void BuildChapterScene(engine::World& world, int chapter) {
         cell.SetTag("House");
         cell.rect = {cellSize * static_cast<float>(n % table.width), cellSize * static_cast<float>(n / table.width),
                      cellSize, cellSize};
-        cell.AddComponent<engine::Image>().sprite = {pictures::kGround};
+        const bool stone = std::find(table.stoneCells.begin(), table.stoneCells.end(), n) != table.stoneCells.end();
+        cell.AddComponent<engine::Image>().sprite = {stone ? StonePicture(table, chapter, n) : pictures::kGround};
         cell.AddComponent<EachPixel>();
         cells.push_back(&cell);
     }

@@ -108,21 +108,38 @@ void Platform::Render() {
     SDL_RenderPresent(renderer_);
 }
 
-bool Platform::SaveScreenshot(const std::string& file, std::string& error) {
+ImageData Platform::Capture() {
     drawer_->Draw();
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    ImageData frame;
+    SDL_GetRendererOutputSize(renderer_, &frame.width, &frame.height);
+    frame.rgba.resize(static_cast<std::size_t>(frame.width) * frame.height * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(), frame.width * 4) != 0) {
+        Log::Error(std::string("cannot read the frame back: ") + SDL_GetError());
+        frame.rgba.assign(frame.rgba.size(), 0);
+    }
+    SDL_RenderPresent(renderer_);
+    return frame;
+}
+
+bool Platform::SaveScreenshot(const std::string& file, std::string& error) {
+    ImageData frame = Capture();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.rgba.data(), frame.width, frame.height, 32,
+                                                              frame.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         error = SDL_GetError();
         return false;
     }
-    bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
-                 IMG_SavePNG(surface, file.c_str()) == 0;
+    const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
     if (!saved) error = std::string("cannot save ") + file + ": " + SDL_GetError();
     SDL_FreeSurface(surface);
-    SDL_RenderPresent(renderer_);
     return saved;
+}
+
+Rect Platform::WindowArea() const {
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &width, &height);
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
 }
 
 }  // namespace engine::sdl

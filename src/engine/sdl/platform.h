@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "engine/resources.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -38,6 +39,10 @@ public:
     void Render();
     // Draws the current frame and saves it as a PNG.
     bool SaveScreenshot(const std::string& file, std::string& error);
+    // Draws the current frame and returns its pixels.
+    ImageData Capture();
+    // Where the window is on the screen, in screen coordinates (x, y, width, height).
+    Rect WindowArea() const;
 
 private:
     Platform(World& world, SDL_Window* window, SDL_Renderer* renderer);

@@ -47,8 +47,12 @@ Vec2 Renderer::ToCanvas(Vec2 outputPoint) const {
 }
 
 Rect Renderer::ToOutput(const Rect& r) const {
+    // Whole pixels, edges rounded on their own: neighbouring cells meet without seams.
     const float scale = canvasArea_.w / kCanvasWidth;
-    return {canvasArea_.x + r.x * scale, canvasArea_.y + r.y * scale, r.w * scale, r.h * scale};
+    const float left = std::round(canvasArea_.x + r.x * scale), top = std::round(canvasArea_.y + r.y * scale);
+    const float right = std::round(canvasArea_.x + (r.x + r.w) * scale);
+    const float bottom = std::round(canvasArea_.y + (r.y + r.h) * scale);
+    return {left, top, right - left, bottom - top};
 }
 
 void Renderer::Draw() {

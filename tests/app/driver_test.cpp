@@ -1,0 +1,105 @@
+// The sandtown program under its scripted driver: commands in, one JSON line out for each.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Runs the program with `commands` on its standard input; returns its answer lines.
+std::vector<std::string> Drive(const std::vector<std::string>& commands, const std::string& extra = "") {
+    const auto dir = std::filesystem::path(::testing::TempDir()) /
+                     ("sandtown-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto script = dir / "script.txt";
+    {
+        std::ofstream out(script);
+        for (const std::string& command : commands) out << command << "\n";
+    }
+    const std::string run = std::string(SANDTOWN_BINARY) + " --profile '" + (dir / "profile").string() +
+                            "' --headless --seed 7 " + extra + " --script - < '" + script.string() + "' 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(run.c_str(), "r"), pclose);
+    std::vector<std::string> answers;
+    char buffer[1 << 16];
+    std::string line;
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe.get())) {
+        line += buffer;
+        if (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+            answers.push_back(line);
+            line.clear();
+        }
+    }
+    return answers;
+}
+
+bool Has(const std::string& answer, const std::string& part) { return answer.find(part) != std::string::npos; }
+
+TEST(ScriptedDriver, DrivesAChapterSceneThroughItsCommands) {
+    const auto answers = Drive({
+        "load Chapter2Scene",
+        "tree Canvas/Board",
+        "# a comment, and an empty line, get no answer",
+        "",
+        "tap Canvas/Board/Pixel (5)",
+        "frames 30",
+        "get ManaStreamNumber",
+        "set ManaStreamNumber int 3",
+        "get ManaStreamNumber",
+        "set Volume float 0.25",
+        "get Volume",
+        "get Missing",
+        "scene",
+        "load NoSuchScene",
+        "tap Canvas/Nothing",
+        "fly away",
+        "quit",
+        "scene",
+    });
+    ASSERT_EQ(answers.size(), 15u);
+    EXPECT_EQ(answers[0], R"x({"ok":true,"scene":"Chapter2Scene"})x");
+    EXPECT_TRUE(Has(answers[1], R"x("path":"Canvas/Board/Pixel (143)")x"));
+    EXPECT_TRUE(Has(answers[1], R"x("tag":"ManaStream")x")) << "the board is built when the scene loads";
+    EXPECT_EQ(answers[2], R"x({"ok":true,"hit":"Canvas/Board/Pixel (5)"})x");
+    EXPECT_TRUE(Has(answers[3], R"x({"ok":true,"time":0.5)x"));
+    EXPECT_EQ(answers[4], R"x({"ok":true,"key":"ManaStreamNumber","absent":true})x");
+    EXPECT_EQ(answers[5], R"x({"ok":true})x");
+    EXPECT_EQ(answers[6], R"x({"ok":true,"key":"ManaStreamNumber","type":"int","value":3})x");
+    EXPECT_EQ(answers[8], R"x({"ok":true,"key":"Volume","type":"float","value":0.25})x");
+    EXPECT_EQ(answers[9], R"x({"ok":true,"key":"Missing","absent":true})x");
+    EXPECT_EQ(answers[10], R"x({"ok":true,"scene":"Chapter2Scene"})x");
+    for (int failing : {11, 12, 13}) {
+        EXPECT_TRUE(Has(answers[failing], R"x({"ok":false,"error":")x")) << answers[failing];
+    }
+    EXPECT_EQ(answers[14], R"x({"ok":true})x") << "nothing runs after quit";
+}
+
+TEST(ScriptedDriver, ScreenshotsWorkWithoutAWindow) {
+    const auto file = std::filesystem::path(::testing::TempDir()) / "sandtown-driver-shot.png";
+    std::filesystem::remove(file);
+    const auto answers = Drive({"load Chapter1Scene", "screenshot " + file.string(), "quit"});
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_TRUE(Has(answers[1], R"x("ok":true)x")) << answers[1];
+    EXPECT_GT(std::filesystem::file_size(file), 10000u);
+}
+
+TEST(CommandLine, WithoutADisplayANormalStartExplainsItself) {
+    const std::string run = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(SANDTOWN_BINARY) +
+                            " --profile '" + ::testing::TempDir() + "/sandtown-nodisplay' 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(run.c_str(), "r"), pclose);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe.get())) output += buffer;
+    const int status = pclose(pipe.release());
+    EXPECT_NE(status, 0);
+    EXPECT_TRUE(Has(output, "no display")) << output;
+    EXPECT_TRUE(Has(output, "--headless")) << output;
+    EXPECT_TRUE(Has(output, "--screenshot")) << output;
+}
+
+}  // namespace

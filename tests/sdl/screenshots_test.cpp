@@ -1,0 +1,138 @@
+// The renderer draws real scenes offscreen: every chapter board uncovered, and texts in the
+// fonts of the four languages.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/sdl/platform.h"
+#include "engine/ui.h"
+#include "foundation/variable_manager.h"
+#include "support/game_world.h"
+
+namespace sandtown {
+namespace {
+
+// Where the pictures go, for a person to look at after the run.
+std::filesystem::path ShotPath(const std::string& name) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "sandtown-screenshots";
+    std::filesystem::create_directories(dir);
+    return dir / name;
+}
+
+struct Ink {
+    int changed = 0;   // pixels unlike the given background
+    int distinct = 0;  // rough count of distinct colours
+};
+
+Ink InkIn(const engine::ImageData& frame, engine::Rect area, std::array<std::uint8_t, 3> background) {
+    Ink ink;
+    std::set<std::uint32_t> colours;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h) && y < frame.height; ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w) && x < frame.width; ++x) {
+            const std::uint8_t* p = &frame.rgba[(static_cast<std::size_t>(y) * frame.width + x) * 4];
+            if (std::abs(p[0] - background[0]) + std::abs(p[1] - background[1]) + std::abs(p[2] - background[2]) > 60)
+                ++ink.changed;
+            colours.insert((p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4));
+        }
+    ink.distinct = static_cast<int>(colours.size());
+    return ink;
+}
+
+class ScreenshotsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        platform = engine::sdl::Platform::Create(game.world, {.offscreen = true}, error);
+        ASSERT_NE(platform, nullptr) << error;
+    }
+
+    testing::GameWorld game;
+    std::unique_ptr<engine::sdl::Platform> platform;
+};
+
+TEST_F(ScreenshotsTest, EveryChapterBoardIsDrawn) {
+    for (int chapter = 1; chapter <= 6; ++chapter) {
+        testing::RandomGuard random(std::make_unique<engine::SeededRandom>(chapter));
+        VariableManager::LoadInstance().SetManaStreamNumber(3);
+        VariableManager::LoadInstance().SetMonsterNumber(6);
+        game.world.LoadSceneNow("Chapter" + std::to_string(chapter) + "Scene");
+        game.frames.RunFrames(2);
+        std::string error;
+        const auto file = ShotPath("chapter" + std::to_string(chapter) + ".png");
+        ASSERT_TRUE(platform->SaveScreenshot(file.string(), error)) << error;
+        EXPECT_GT(std::filesystem::file_size(file), 10000u);
+
+        const engine::ImageData frame = platform->Capture();
+        ASSERT_EQ(frame.width, 540);
+        ASSERT_EQ(frame.height, 960);
+        // The board square (canvas 40..1040 x 460..1460 at half scale) is full of pictures.
+        const Ink board = InkIn(frame, {20, 230, 500, 500}, {24, 20, 18});
+        EXPECT_GT(board.changed, 500 * 500 * 9 / 10) << "chapter " << chapter;
+        EXPECT_GT(board.distinct, 40) << "chapter " << chapter;
+    }
+}
+
+TEST_F(ScreenshotsTest, TextsShowInTheFontOfTheirLanguage) {
+    game.world.Scenes().Add("Samples", [](engine::World& world) {
+        engine::Object& canvas = world.CreateObject("Canvas");
+        canvas.rect = {0, 0, 1080, 1920};
+        canvas.AddComponent<engine::Image>().color = engine::Color::White();
+        const struct {
+            const char* font;
+            const char* text;
+        } samples[] = {
+            {"Korean", "조사단 파견\n마을 복구 완료"},
+            {"Japanese", "調査団を派遣\n区域 :3 / 5"},
+            {"LiberationSans SDF", "Envoyer les éclaireurs\nVillage restauré"},
+            {"English", "Send\nRangers"},
+        };
+        float y = 100;
+        for (const auto& sample : samples) {
+            engine::Object& line = canvas.AddChild(sample.font);
+            line.rect = {80, y, 920, 300};
+            auto& text = line.AddComponent<engine::Text>();
+            text.font = world.GetResources().LoadFont(sample.font);
+            text.text = sample.text;
+            text.fontSize = 90;
+            text.color = engine::Color::FromBytes(40, 30, 20);
+            y += 400;
+        }
+    });
+    game.world.LoadSceneNow("Samples");
+    std::string error;
+    ASSERT_TRUE(platform->SaveScreenshot(ShotPath("texts.png").string(), error)) << error;
+    const engine::ImageData frame = platform->Capture();
+    for (int line = 0; line < 4; ++line) {
+        const Ink ink = InkIn(frame, {40, 50.0f + 200 * line, 460, 150}, {255, 255, 255});
+        EXPECT_GT(ink.changed, 1500) << "sample " << line << " shows no glyphs";
+    }
+}
+
+TEST_F(ScreenshotsTest, AMissingFontFallsBackToTheDefaultWithALogLine) {
+    game.world.Scenes().Add("Missing", [](engine::World& world) {
+        engine::Object& canvas = world.CreateObject("Canvas");
+        canvas.rect = {0, 0, 1080, 1920};
+        canvas.AddComponent<engine::Image>().color = engine::Color::White();
+        auto& text = canvas.AddChild("Label").AddComponent<engine::Text>();
+        text.Owner().rect = {80, 100, 920, 300};
+        text.font = std::make_shared<const engine::Font>(engine::Font{"Runes", "No Such Family Anywhere"});
+        text.text = "Still readable";
+        text.fontSize = 90;
+        text.color = engine::Color::FromBytes(0, 0, 0);
+    });
+    game.world.LoadSceneNow("Missing");
+    engine::Log::Drain();
+    const engine::ImageData frame = platform->Capture();
+    EXPECT_GT(InkIn(frame, {40, 50, 460, 150}, {255, 255, 255}).changed, 1000);
+    bool warned = false;
+    for (const auto& line : engine::Log::Drain()) warned = warned || line.text.find("Runes") != std::string::npos;
+    EXPECT_TRUE(warned);
+}
+
+}  // namespace
+}  // namespace sandtown
