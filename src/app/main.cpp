@@ -9,6 +9,7 @@
 #include <deque>
 #include <exception>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -47,22 +48,48 @@ void RunHeadless(engine::World& world, std::optional<std::uint64_t> frames) {
     }
 }
 
+// Opening an audio device can take a tenth of a second or more (a sound server that does
+// not answer at once), so it is opened beside the first frames and put in when it is ready.
+class AudioOpener {
+public:
+    AudioOpener() : opening_(std::async(std::launch::async, [] { return engine::sdl::MixerAudio::Open(); })) {}
+
+    void InstallWhenReady(engine::World& world) {
+        if (!opening_.valid() || opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        if (auto audio = opening_.get()) world.SetAudio(std::move(audio));
+    }
+
+private:
+    std::future<std::unique_ptr<engine::sdl::MixerAudio>> opening_;
+};
+
+const Clock::time_point processStart = Clock::now();
+
 // Fixed 1/60 s logic frames; drawing follows the display.
-int RunWindow(engine::World& world, engine::sdl::Platform& platform, std::optional<std::uint64_t> frames) {
+int RunWindow(engine::World& world, engine::sdl::Platform& platform, std::optional<std::uint64_t> frames,
+              AudioOpener& audio) {
     std::uint64_t stepped = 0;
     double pending = 0.0;
     auto last = Clock::now();
-    while (!quitRequested && platform.PumpEvents() && (!frames || stepped < *frames)) {
+    bool firstFrame = true;
+    while (!quitRequested && platform.PumpEvents()) {
         const auto now = Clock::now();
         // A stall (a dragged window, a debugger) must not make the game race to catch up.
         pending += std::min(std::chrono::duration<double>(now - last).count(), 0.25);
         last = now;
+        audio.InstallWhenReady(world);
         while (pending >= kFrame && (!frames || stepped < *frames)) {
             world.Step(kFrame);
             pending -= kFrame;
             ++stepped;
         }
         platform.Render();
+        if (firstFrame) {
+            firstFrame = false;
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - processStart).count();
+            engine::Log::Info("first frame drawn " + std::to_string(static_cast<int>(ms)) + " ms after start");
+        }
+        if (frames && stepped >= *frames) break;
     }
     return 0;
 }
@@ -125,6 +152,8 @@ private:
 };
 
 int RunScript(engine::World& world, const std::string& source, engine::sdl::Platform* window) {
+    std::optional<AudioOpener> audio;
+    if (window) audio.emplace();
     // Without a window, a screenshot command draws offscreen.
     std::unique_ptr<engine::sdl::Platform> offscreen;
     auto screenshot = [&](const std::string& file, std::string& error) {
@@ -134,6 +163,7 @@ int RunScript(engine::World& world, const std::string& source, engine::sdl::Plat
     };
     auto afterFrame = [&] {
         if (window) {
+            audio->InstallWhenReady(world);
             window->PumpEvents();
             window->Render();
         }
@@ -207,11 +237,13 @@ int main(int argc, char** argv) {
                              error.c_str());
                 return 1;
             }
-            if (auto audio = engine::sdl::MixerAudio::Open()) world.SetAudio(std::move(audio));
         }
         session.Begin(firstScene);
         if (!line.script.empty()) return RunScript(world, line.script, window.get());
-        if (window) return RunWindow(world, *window, line.frames);
+        if (window) {
+            AudioOpener audio;
+            return RunWindow(world, *window, line.frames, audio);
+        }
 
         engine::Log::Info("running headless in fixed 1/60 s frames (Ctrl+C quits)");
         RunHeadless(world, line.frames);

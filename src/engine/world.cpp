@@ -370,6 +370,15 @@ Object* World::PressedObject() const {
     return control ? &control->Owner() : nullptr;
 }
 
+void World::SetAudio(std::unique_ptr<AudioBackend> audio) {
+    std::vector<AudioSource*> looping;
+    for (Component* component : components_)
+        if (auto* source = dynamic_cast<AudioSource*>(component); source && source->loop && source->IsPlaying())
+            looping.push_back(source);
+    audio_ = std::move(audio);
+    for (AudioSource* source : looping) source->Play();
+}
+
 void World::SetScreenSize(int width, int height) {
     screenWidth_ = width;
     screenHeight_ = height;

@@ -126,7 +126,8 @@ public:
     Scheduler& GetScheduler() { return scheduler_; }
     Resources& GetResources() { return resources_; }
     AudioBackend& Audio() { return *audio_; }
-    void SetAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
+    // Replaces the audio output; sources that were looping go on from their start on the new one.
+    void SetAudio(std::unique_ptr<AudioBackend> audio);
 
     // Runs a callback of `component`; a thrown exception is logged and ends only this call.
     void RunCallback(Component& component, const char* what, const std::function<void()>& call);
