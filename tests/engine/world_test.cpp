@@ -276,6 +276,40 @@ TEST_F(WorldTest, TapGoesToTheFrontMostElementThatCatchesInput) {
     EXPECT_EQ(world.Tap({150, 150}).hit, nullptr);
 }
 
+TEST_F(WorldTest, SlidersFollowThePointerAndDropdownsStepOnRelease) {
+    Object& track = world.CreateObject("track");
+    track.rect = {100, 100, 400, 50};
+    track.AddComponent<engine::Image>();
+    auto& slider = track.AddComponent<engine::Slider>();
+    std::vector<float> values;
+    int presses = 0;
+    slider.AddListener([&](float value) { values.push_back(value); });
+    slider.AddPressListener([&] { ++presses; });
+    world.PointerDown({200, 120});
+    world.PointerMove({400, 120});
+    world.PointerMove({900, 120});  // past the end: clamped
+    world.PointerUp({900, 120});
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(values, (std::vector<float>{0.25f, 0.75f, 1.0f}));
+
+    Object& menu = world.CreateObject("menu");
+    menu.rect = {100, 300, 200, 50};
+    menu.AddComponent<engine::Image>();
+    auto& dropdown = menu.AddComponent<engine::Dropdown>();
+    dropdown.options = {"a", "b", "c"};
+    for (int expected : {1, 2, 0}) {
+        world.Tap({150, 320});
+        EXPECT_EQ(dropdown.Value(), expected);
+    }
+    // A press on one control and a release on another clicks neither.
+    int clicks = 0;
+    menu.AddComponent<engine::Button>().AddListener([&] { ++clicks; });
+    world.PointerDown({150, 320});
+    world.PointerUp({150, 120});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(dropdown.Value(), 0);
+}
+
 TEST_F(WorldTest, WorldRectComposesOffsetsAndScale) {
     Object& parent = world.CreateObject("parent");
     parent.rect = {100, 200, 500, 500};
