@@ -27,6 +27,7 @@ FontLibrary::FontLibrary() {
 
 FontLibrary::~FontLibrary() {
     for (auto& [key, font] : open_) TTF_CloseFont(font);
+    TTF_Quit();
 }
 
 const FontLibrary::FontFile& FontLibrary::Resolve(const std::string& pattern, const std::string& name) {
