@@ -7,6 +7,15 @@ void RegisterGamePictures(engine::Resources& resources) {
     art::RegisterBoardPictures(resources);
     art::RegisterStreamPictures(resources);
     art::RegisterStonePictures(resources);
+    art::RegisterCoverPictures(resources);
+    art::RegisterSceneryPictures(resources);
+    art::RegisterInterfacePictures(resources);
+    art::RegisterBadgePictures(resources);
+    art::RegisterIconPictures(resources);
+    art::RegisterCharacterPictures(resources);
+    art::RegisterPortraitPictures(resources);
+    art::RegisterEffectPictures(resources);
+    art::RegisterMemoPictures(resources);
 }
 
 }  // namespace sandtown::content
