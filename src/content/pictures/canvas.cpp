@@ -107,15 +107,32 @@ void Canvas::Stroke(const std::vector<Vec2>& points, float width, const Paint& p
     if (points.empty()) return;
     const float r = width * 0.5f;
     const size_t n = points.size();
-    const size_t segments = closed ? n : n - 1;
-    Shape(
-        BoundsOf(points, r),
-        [&](Vec2 p) {
-            float d = Length(p - points[0]);
-            for (size_t i = 0; i < segments; ++i) d = std::min(d, sdf::Segment(p, points[i], points[(i + 1) % n]));
-            return d - r;
-        },
-        paint, blend);
+    const size_t segments = n == 1 ? 1 : (closed ? n : n - 1);
+    // Each segment only visits its own pixels; keeping the strongest coverage per pixel makes
+    // the joins seamless even for translucent paint.
+    const Box all = BoundsOf(points, r + 1.0f);
+    const int x0 = std::max(0, static_cast<int>(std::floor(all.x0))), y0 = std::max(0, static_cast<int>(std::floor(all.y0)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(all.x1))), y1 = std::min(height_, static_cast<int>(std::ceil(all.y1)));
+    if (x1 <= x0 || y1 <= y0) return;
+    const int w = x1 - x0;
+    std::vector<float> coverage(static_cast<size_t>(w) * (y1 - y0), 0.0f);
+    for (size_t i = 0; i < segments; ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % n];
+        const Box box = BoundsOf({a, b}, r + 1.0f);
+        const int sx0 = std::max(x0, static_cast<int>(std::floor(box.x0))), sy0 = std::max(y0, static_cast<int>(std::floor(box.y0)));
+        const int sx1 = std::min(x1, static_cast<int>(std::ceil(box.x1))), sy1 = std::min(y1, static_cast<int>(std::ceil(box.y1)));
+        for (int y = sy0; y < sy1; ++y)
+            for (int x = sx0; x < sx1; ++x) {
+                const float c = std::clamp(0.5f - (sdf::Segment({x + 0.5f, y + 0.5f}, a, b) - r), 0.0f, 1.0f);
+                float& cell = coverage[static_cast<size_t>(y - y0) * w + (x - x0)];
+                cell = std::max(cell, c);
+            }
+    }
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const float c = coverage[static_cast<size_t>(y - y0) * w + (x - x0)];
+            if (c > 0.0f) Put(x, y, paint.At({x + 0.5f, y + 0.5f}), c, blend);
+        }
 }
 
 void Canvas::Glow(Vec2 c, float radius, Color color, Blend blend) {
@@ -163,10 +180,16 @@ void Canvas::Draw(const Canvas& layer, float dx, float dy, float opacity, float 
     const int x1 = std::min(width_, static_cast<int>(std::ceil(dx + layer.width_ * scale)));
     const int y1 = std::min(height_, static_cast<int>(std::ceil(dy + layer.height_ * scale)));
     const float inv = 1.0f / scale;
+    const bool aligned = scale == 1.0f && dx == std::floor(dx) && dy == std::floor(dy);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             float s[4];
-            layer.Sample((x + 0.5f - dx) * inv - 0.5f, (y + 0.5f - dy) * inv - 0.5f, s);
+            if (aligned) {
+                const float* src = &layer.px_[(static_cast<size_t>(y - static_cast<int>(dy)) * layer.width_ + (x - static_cast<int>(dx))) * 4];
+                for (int k = 0; k < 4; ++k) s[k] = src[k];
+            } else {
+                layer.Sample((x + 0.5f - dx) * inv - 0.5f, (y + 0.5f - dy) * inv - 0.5f, s);
+            }
             const float sa = s[3] * opacity;
             if (sa <= 0.0f) continue;
             float* d = &px_[(static_cast<size_t>(y) * width_ + x) * 4];

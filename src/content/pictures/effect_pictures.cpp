@@ -50,8 +50,10 @@ Canvas Lightning(Color glow, Color body) {
     }
     // A soft glow, the coloured bolt, then its white-hot core.
     c.Cover(c.Bounds(), [&](Vec2 p) {
+        // The bolt runs downward, one segment per band of rows: only nearby segments matter.
+        const int band = std::clamp(static_cast<int>(p.y / H * 22.0f), 0, 21);
         float d = 1e9f;
-        for (size_t i = 0; i + 1 < bolt.size(); ++i) d = std::min(d, sdf::Segment(p, bolt[i], bolt[i + 1]));
+        for (int i = std::max(0, band - 2); i <= std::min(21, band + 2); ++i) d = std::min(d, sdf::Segment(p, bolt[i], bolt[i + 1]));
         const float k = std::max(0.0f, 1.0f - d / 90.0f);
         return k * k * 0.6f;
     }, glow);

@@ -1,6 +1,7 @@
 #include "content/pictures/landscape.h"
 
 #include <array>
+#include <vector>
 
 #include "content/pictures/noise.h"
 #include "content/pictures/palette.h"
@@ -9,9 +10,19 @@
 namespace sandtown::content::art {
 
 void Ridge(Canvas& c, Box area, float base, float amplitude, float scale, std::uint32_t seed, const Paint& paint) {
+    // The ridge line depends on x alone: one height per pixel column.
+    const int x0 = std::max(0, static_cast<int>(std::floor(area.x0)));
+    std::vector<float> height;
+    for (int x = x0; x < std::min(c.Width(), static_cast<int>(std::ceil(area.x1))); ++x)
+        height.push_back(base - amplitude * Fbm((x + 0.5f) / scale, 0.5f, seed, 3));
+    if (height.empty()) return;
     c.Shape(
         {area.x0, base - amplitude - 1.0f, area.x1, area.y1},
-        [&](Vec2 p) { return (base - amplitude * Fbm(p.x / scale, 0.5f, seed, 3)) - p.y; }, paint);
+        [&](Vec2 p) {
+            const size_t i = std::min(height.size() - 1, static_cast<size_t>(std::max(0.0f, p.x - x0)));
+            return height[i] - p.y;
+        },
+        paint);
 }
 
 void Cloud(Canvas& c, Vec2 at, float s, float alpha) {

@@ -44,20 +44,9 @@ float Fringe(Person who, float x) {
     }
 }
 
-void BackHair(Canvas& c, Person who, Vec2 m, float s, const Look& k) {
-    const float ink = Ink(s);
-    if (who == Person::Libeka) {
-        // Long hair falling past the shoulders.
-        const Box fall{m.x - s * 1.2f, m.y - s * 0.6f, m.x + s * 1.2f, m.y + s * 2.0f};
-        Inked(c, fall.Inset(-s * 0.1f), [&](Vec2 p) {
-            return sdf::SmoothUnion(sdf::Circle(p, m - Vec2{0, s * 0.12f}, s * 1.14f),
-                                    sdf::RoundBox(p, {m.x - s * 1.18f, m.y - s * 0.2f, m.x + s * 1.18f, m.y + s * 1.9f}, s * 0.5f),
-                                    s * 0.2f);
-        }, Paint::Linear({0, m.y - s}, Shade(k.hair, 0.1f), {0, m.y + s * 2}, Shade(k.hair, -0.2f)), ink);
-        return;
-    }
+void BackHair(Canvas& c, Vec2 m, float s, const Look& k) {
     Inked(c, Around(m, s * 1.2f, s * 1.2f), [&](Vec2 p) { return sdf::Circle(p, m - Vec2{0, s * 0.1f}, s * 1.1f); },
-          Shade(k.hair, -0.1f), ink);
+          Shade(k.hair, -0.1f), Ink(s));
 }
 
 void FrontHair(Canvas& c, Person who, Vec2 m, float s, const Look& k) {
@@ -149,7 +138,8 @@ void Headwear(Canvas& c, Person who, Vec2 m, float s, const Look& k) {
 }
 
 void Brow(Canvas& c, Vec2 inner, Vec2 outer, float s, Color hair) {
-    c.Line(inner, outer, s * 0.085f, Shade(hair, -0.35f));
+    c.Line(inner, outer, s * 0.1f, pal::kInk);
+    c.Line(inner, outer, s * 0.05f, Shade(hair, -0.2f));
 }
 
 void Eyes(Canvas& c, Person who, Vec2 m, float s, const Look& k, Expression e) {
@@ -158,8 +148,8 @@ void Eyes(Canvas& c, Person who, Vec2 m, float s, const Look& k, Expression e) {
     const bool demon = who == Person::Jubel;
     for (float side : {-1.0f, 1.0f}) {
         const Vec2 eye{m.x + side * dx, ey};
-        const float rx = s * 0.13f;
-        float ry = s * 0.18f;
+        const float rx = s * 0.15f;
+        float ry = s * 0.21f;
         if (e == Expression::Happy) {
             // Closed, smiling eyes.
             c.Shape(Around(eye, rx * 1.6f, ry * 1.2f), [&](Vec2 p) {
@@ -194,8 +184,11 @@ void Eyes(Canvas& c, Person who, Vec2 m, float s, const Look& k, Expression e) {
         c.Circle(iris + Vec2{-ir * 0.35f, -ir * 0.45f}, ir * 0.32f, pal::kWhite);
         c.Circle(iris + Vec2{ir * 0.35f, ir * 0.4f}, ir * 0.15f, WithAlpha(pal::kWhite, 0.8f));
     }
-    // Brows.
-    const float by = ey - s * 0.33f;
+}
+
+void Brows(Canvas& c, Person who, Vec2 m, float s, const Look& k, Expression e) {
+    const float ey = m.y + s * 0.14f;
+    const float by = ey - s * 0.34f;
     for (float side : {-1.0f, 1.0f}) {
         float innerY = by, outerY = by - s * 0.03f, lift = 0.0f;
         switch (e) {
@@ -210,6 +203,7 @@ void Eyes(Canvas& c, Person who, Vec2 m, float s, const Look& k, Expression e) {
         Brow(c, {m.x + side * s * 0.2f, innerY - lift}, {m.x + side * s * 0.55f, outerY - lift}, s, k.hair);
     }
 }
+
 
 void Mouth(Canvas& c, Person who, Vec2 m, float s, Expression e) {
     const float ink = Ink(s);
@@ -308,10 +302,22 @@ void FaceMarks(Canvas& c, Person who, Vec2 m, float s, Expression e) {
 
 }  // namespace
 
+void DrawHairBehind(Canvas& c, Person who, Vec2 m, float s) {
+    if (who != Person::Libeka) return;
+    // Long hair falling past the shoulders.
+    const Look& k = LookOf(who);
+    const Box fall{m.x - s * 1.3f, m.y - s * 1.3f, m.x + s * 1.3f, m.y + s * 2.0f};
+    Inked(c, fall, [&](Vec2 p) {
+        return sdf::SmoothUnion(sdf::Circle(p, m - Vec2{0, s * 0.12f}, s * 1.14f),
+                                sdf::RoundBox(p, {m.x - s * 1.2f, m.y - s * 0.2f, m.x + s * 1.2f, m.y + s * 1.9f}, s * 0.5f),
+                                s * 0.2f);
+    }, Paint::Linear({0, m.y - s}, Shade(k.hair, 0.1f), {0, m.y + s * 2}, Shade(k.hair, -0.2f)), Ink(s));
+}
+
 void DrawHead(Canvas& c, Person who, Vec2 m, float s, Expression e) {
     const Look& k = LookOf(who);
     const float ink = Ink(s);
-    if (who != Person::Arkin && who != Person::Builder) BackHair(c, who, m, s, k);
+    if (who != Person::Arkin && who != Person::Builder) BackHair(c, m, s, k);
     // Ears (pointed for the demon king), then the face.
     for (float side : {-1.0f, 1.0f}) {
         const Vec2 ear{m.x + side * s * 0.98f, m.y + s * 0.15f};
@@ -346,6 +352,8 @@ void DrawHead(Canvas& c, Person who, Vec2 m, float s, Expression e) {
                                   (m.y - s * 0.5f) - p.y);
         }, k.hair, ink);
     }
+    // Brows go over the fringe, so every expression reads.
+    Brows(c, who, m, s, k, e);
     Headwear(c, who, m, s, k);
 }
 
@@ -437,6 +445,7 @@ void Torso(Canvas& c, Person who, float cx, float top, float s, float bottom, fl
 void DrawBust(Canvas& c, Person who, Vec2 head, float s) {
     const Look& k = LookOf(who);
     const float ink = Ink(s);
+    DrawHairBehind(c, who, head, s);
     const float neckTop = head.y + s * 0.7f, shoulders = head.y + s * 1.3f;
     const float bottom = static_cast<float>(c.Height());
     Inked(c, {head.x - s * 0.3f, neckTop, head.x + s * 0.3f, shoulders + s * 0.2f},
@@ -475,8 +484,10 @@ void DrawFigure(Canvas& c, Person who, float cx, float floorY, float s) {
     }
     if (who == Person::Fabien)
         InkedBox(c, {cx - s * 1.05f, shoulderY - s * 0.1f, cx + s * 0.2f, hipY - s * 0.2f}, s * 0.25f, Rgb(0x7a6a3a), ink);
-    if (who == Person::Libeka)
-        Limb(c, {cx + s * 1.05f, floorY}, {cx + s * 1.05f, shoulderY - s * 1.4f}, s * 0.14f, pal::kWood, ink);
+    if (who == Person::Libeka) {
+        Limb(c, {cx + s * 1.25f, floorY}, {cx + s * 1.25f, shoulderY - s * 2.3f}, s * 0.14f, pal::kWood, ink);
+        DrawHairBehind(c, who, head, s);
+    }
 
     // Legs and shoes (Libeka's robe reaches the floor).
     if (who != Person::Libeka) {
@@ -514,7 +525,7 @@ void DrawFigure(Canvas& c, Person who, float cx, float floorY, float s) {
         case Person::Leon: rHand = {cx + s * 1.2f, shoulderY - s * 0.3f}; break;  // waving
         case Person::Marks: lHand = {cx - s * 0.3f, hipY - s * 0.5f}; break;
         case Person::Arkin: rHand = {cx + s * 1.1f, hipY - s * 0.3f}; break;
-        case Person::Libeka: rHand = {cx + s * 1.05f, shoulderY + s * 0.3f}; break;
+        case Person::Libeka: rHand = {cx + s * 1.25f, shoulderY + s * 0.3f}; break;
         case Person::Jubel: rHand = {cx + s * 0.9f, shoulderY - s * 0.4f}; break;
         default: break;
     }
@@ -549,7 +560,7 @@ void DrawFigure(Canvas& c, Person who, float cx, float floorY, float s) {
         Hand(c, lHand, s, k.skin, ink);
     }
     if (who == Person::Libeka) {
-        const Vec2 orb{cx + s * 1.05f, shoulderY - s * 1.55f};
+        const Vec2 orb{cx + s * 1.25f, shoulderY - s * 2.4f};
         c.Glow(orb, s * 0.7f, WithAlpha(pal::kManaLight, 0.8f));
         InkedCircle(c, orb, s * 0.25f, Paint::Radial(orb - Vec2{s * 0.08f, s * 0.08f}, s * 0.3f, pal::kWhite, pal::kMana), ink);
     }

@@ -19,6 +19,9 @@ const Look& LookOf(Person who);
 // The head (hair, face, headwear) centred on `centre`, `size` its radius.
 void DrawHead(Canvas& c, Person who, Vec2 centre, float size, Expression expression);
 
+// Hair that falls behind the body (drawn before it); nothing for most of the cast.
+void DrawHairBehind(Canvas& c, Person who, Vec2 headCentre, float size);
+
 // Neck, shoulders and chest down to the bottom of the canvas, for a bust portrait; the head
 // above it has radius `size` about `headCentre`.
 void DrawBust(Canvas& c, Person who, Vec2 headCentre, float size);
