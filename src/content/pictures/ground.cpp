@@ -15,7 +15,7 @@ Canvas MakeGround() {
         const float grass = Fbm(fx, fy, 11, 3, 4);
         const float patch = ValueNoise(fx, fy, 29, 4);
         Color base = Mix(Rgb(0x92c264), pal::kGrassLight, grass);
-        base = Mix(base, Rgb(0xd8d08e), std::clamp((patch - 0.62f) * 3.0f, 0.0f, 0.7f));
+        base = Mix(base, Rgb(0xd8d08e), std::clamp((patch - 0.62f) * 2.5f, 0.0f, 0.45f));
         out = Scale(base, 0.96f + 0.08f * Hash(x, y, 5));
     });
     // A few tufts and pebbles, inside the cell so neighbours never cut them.

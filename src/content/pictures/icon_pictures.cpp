@@ -32,7 +32,7 @@ void Constructor(Canvas& c) {
     c.Line({62, 20}, {96, 40}, 4, WithAlpha(pal::kWhite, 0.6f));
 }
 
-void HouseIcon(Canvas& c) { DrawHouse(c, {4, 0, 124, 128}, BoardHouse(0)); }
+void HouseIcon(Canvas& c) { DrawHouse(c, {-8, -10, 136, 132}, BoardHouse(0)); }
 
 void MonsterIcon(Canvas& c) {
     const Color body = Rgb(0x7b4c9a);
@@ -145,8 +145,8 @@ void Star(Canvas& c) {
 void Speaker(Canvas& c) {
     InkedPolygon(c, {{14, 48}, {36, 48}, {64, 22}, {64, 106}, {36, 80}, {14, 80}}, Vertical(pal::kCream, pal::kSand), kInk, 2);
     for (float r : {26.0f, 46.0f}) {
-        c.Shape(c.Bounds(), [r](Vec2 p) { return sdf::Arc(p, {60, 64}, r, -0.8f, 0.8f) - 7; }, pal::kInk);
-        c.Shape(c.Bounds(), [r](Vec2 p) { return sdf::Arc(p, {60, 64}, r, -0.8f, 0.8f) - 3.5f; }, pal::kCream);
+        c.Shape(c.Bounds(), [r](Vec2 p) { return sdf::Arc(p, {60, 64}, r, -0.8f, 0.8f) - 9; }, pal::kInk);
+        c.Shape(c.Bounds(), [r](Vec2 p) { return sdf::Arc(p, {60, 64}, r, -0.8f, 0.8f) - 4; }, pal::kCream);
     }
 }
 

@@ -482,8 +482,12 @@ void DrawFigure(Canvas& c, Person who, float cx, float floorY, float s) {
                          {cx - s * 1.15f, floorY - s * 0.2f}},
                      Paint::Linear({0, shoulderY}, cape, {0, floorY}, Shade(cape, -0.3f)), ink, s * 0.05f);
     }
-    if (who == Person::Fabien)
-        InkedBox(c, {cx - s * 1.05f, shoulderY - s * 0.1f, cx + s * 0.2f, hipY - s * 0.2f}, s * 0.25f, Rgb(0x7a6a3a), ink);
+    if (who == Person::Fabien) {
+        // A mountain pack with a rolled blanket on top, and a walking stick.
+        InkedBox(c, {cx - s * 1.1f, shoulderY - s * 0.2f, cx + s * 1.1f, hipY - s * 0.1f}, s * 0.3f, Rgb(0x7a6a3a), ink);
+        InkedBox(c, {cx - s * 1.0f, shoulderY - s * 0.55f, cx + s * 1.0f, shoulderY - s * 0.1f}, s * 0.22f, pal::kRed, ink);
+        Limb(c, {cx - s * 1.3f, floorY - s * 0.05f}, {cx - s * 1.3f, shoulderY - s * 0.9f}, s * 0.13f, pal::kWood, ink);
+    }
     if (who == Person::Libeka) {
         Limb(c, {cx + s * 1.25f, floorY}, {cx + s * 1.25f, shoulderY - s * 2.3f}, s * 0.14f, pal::kWood, ink);
         DrawHairBehind(c, who, head, s);
@@ -524,9 +528,10 @@ void DrawFigure(Canvas& c, Person who, float cx, float floorY, float s) {
     switch (who) {
         case Person::Leon: rHand = {cx + s * 1.2f, shoulderY - s * 0.3f}; break;  // waving
         case Person::Marks: lHand = {cx - s * 0.3f, hipY - s * 0.5f}; break;
+        case Person::Fabien: lHand = {cx - s * 1.3f, hipY - s * 0.35f}; break;
         case Person::Arkin: rHand = {cx + s * 1.1f, hipY - s * 0.3f}; break;
         case Person::Libeka: rHand = {cx + s * 1.25f, shoulderY + s * 0.3f}; break;
-        case Person::Jubel: rHand = {cx + s * 0.9f, shoulderY - s * 0.4f}; break;
+        case Person::Jubel: rHand = {cx + s * 1.25f, shoulderY - s * 0.1f}; break;
         default: break;
     }
     if (who == Person::Arkin) {
@@ -536,10 +541,10 @@ void DrawFigure(Canvas& c, Person who, float cx, float floorY, float s) {
     }
     if (who == Person::Jubel) {
         // A big spanner over the shoulder.
-        const Vec2 a = rHand + Vec2{s * 0.3f, s * 0.1f}, b = rHand + Vec2{-s * 0.9f, -s * 1.1f};
+        const Vec2 a = rHand + Vec2{-s * 0.15f, s * 0.35f}, b = rHand + Vec2{s * 0.5f, -s * 1.0f};
         Limb(c, a, b, s * 0.18f, pal::kGrey, ink);
         Inked(c, Around(b, s * 0.3f, s * 0.3f), [&](Vec2 p) {
-            return sdf::Subtract(sdf::Circle(p, b, s * 0.26f), sdf::Circle(p, b + Vec2{-s * 0.15f, -s * 0.15f}, s * 0.14f));
+            return sdf::Subtract(sdf::Circle(p, b, s * 0.26f), sdf::Circle(p, b + Vec2{s * 0.12f, -s * 0.15f}, s * 0.14f));
         }, pal::kGrey, ink);
     }
     Limb(c, lShoulder, lHand, armW, sleeve, ink);
