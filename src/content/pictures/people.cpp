@@ -61,10 +61,8 @@ void FrontHair(Canvas& c, Person who, Vec2 m, float s, const Look& k) {
         // Spikes on top.
         for (int i = -2; i <= 2; ++i) {
             const float a = -kPi / 2 + i * 0.38f;
-            const Vec2 base = Polar(top, s * 0.95f, a);
             const std::vector<Vec2> spike{Polar(top, s * 0.9f, a - 0.2f), Polar(top, s * 1.38f, a + 0.08f),
                                           Polar(top, s * 0.9f, a + 0.22f)};
-            (void)base;
             c.Shape(BoundsOf(spike, ink), [&](Vec2 p) { return sdf::Polygon(p, spike) - ink; }, pal::kInk);
         }
         for (int i = -2; i <= 2; ++i) {
@@ -80,7 +78,7 @@ void FrontHair(Canvas& c, Person who, Vec2 m, float s, const Look& k) {
     }, WithAlpha(pal::kWhite, 0.35f), Blend::Atop);
 }
 
-void Headwear(Canvas& c, Person who, Vec2 m, float s, const Look& k) {
+void Headwear(Canvas& c, Person who, Vec2 m, float s) {
     const float ink = Ink(s);
     switch (who) {
         case Person::Arkin: {
@@ -132,7 +130,6 @@ void Headwear(Canvas& c, Person who, Vec2 m, float s, const Look& k) {
             break;
         }
         default:
-            (void)k;
             break;
     }
 }
@@ -270,7 +267,7 @@ void FaceMarks(Canvas& c, Person who, Vec2 m, float s, Expression e) {
                 c.Circle({m.x + side * s * (0.5f + 0.08f * i), m.y + s * (0.34f + (i == 1 ? 0.04f : 0.0f))}, s * 0.018f,
                          WithAlpha(pal::kWood, 0.8f));
     if (who == Person::Marks) {
-        // Round spectacles.
+        // Round glasses.
         for (float side : {-1.0f, 1.0f}) {
             const Vec2 eye{m.x + side * s * 0.38f, m.y + s * 0.14f};
             c.Circle(eye, s * 0.24f, WithAlpha(pal::kManaLight, 0.25f));
@@ -354,7 +351,7 @@ void DrawHead(Canvas& c, Person who, Vec2 m, float s, Expression e) {
     }
     // Brows go over the fringe, so every expression reads.
     Brows(c, who, m, s, k, e);
-    Headwear(c, who, m, s, k);
+    Headwear(c, who, m, s);
 }
 
 namespace {
