@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/content.h"
+#include "content/sounds/instruments.h"
 #include "content/sounds/score.h"
 #include "content/sounds/song.h"
 
@@ -209,6 +210,42 @@ TEST(SongScore, ChordTonesGatherRoundTheLayersCentre) {
     EXPECT_EQ(sounds::Resolve({sounds::Item::Kind::Bass, 0}, progression.chords[1], 40), std::vector<int>{42});
     EXPECT_EQ(sounds::Resolve({sounds::Item::Kind::Bass, 7}, progression.chords[1], 40), std::vector<int>{49});
     EXPECT_EQ(sounds::Voicing(progression.chords[2], 62), (std::vector<int>{57, 58, 62, 65}));
+}
+
+// The pitch of a rendered note, from the strongest autocorrelation within 10% of the period
+// expected, refined between neighbouring lags.
+double MeasuredHz(const sounds::Buffer& note, double expected) {
+    const int from = 2205, count = 4410;
+    const auto correlation = [&](int lag) {
+        double sum = 0.0;
+        for (int i = from; i < from + count; ++i) sum += note[i] * note[i + lag];
+        return sum;
+    };
+    const double period = sounds::kSampleRate / expected;
+    int best = static_cast<int>(period * 0.9);
+    for (int lag = best; lag <= static_cast<int>(period * 1.1) + 1; ++lag) {
+        if (correlation(lag) > correlation(best)) best = lag;
+    }
+    const double before = correlation(best - 1), at = correlation(best), after = correlation(best + 1);
+    return sounds::kSampleRate / (best + 0.5 * (before - after) / (before - 2.0 * at + after));
+}
+
+TEST(SongInstruments, PlayInTuneFromBassToTreble) {
+    sounds::ToneCache tones;
+    sounds::Buffer note;
+    for (sounds::Instrument instrument :
+         {sounds::Instrument::SoftLead, sounds::Instrument::Flute, sounds::Instrument::Horn, sounds::Instrument::Pluck,
+          sounds::Instrument::Mallet, sounds::Instrument::Keys, sounds::Instrument::Pad, sounds::Instrument::Organ,
+          sounds::Instrument::Bass}) {
+        for (int midi : {40, 69, 84}) {
+            sounds::Voice voice;
+            voice.hz = sounds::MidiToHz(midi);
+            voice.gate = sounds::kSampleRate;
+            sounds::RenderVoice(instrument, voice, tones, note);
+            const double cents = 1200.0 * std::log2(MeasuredHz(note, voice.hz) / voice.hz);
+            EXPECT_NEAR(cents, 0.0, 5.0) << "instrument " << static_cast<int>(instrument) << ", note " << midi;
+        }
+    }
 }
 
 TEST(SongScore, ALayerThatDoesNotFitTheLoopIsAMistake) {

@@ -132,7 +132,7 @@ engine::SoundData WizardSparkle() {
     const Buffer sound = Render(1.2, [&](float t) {
         band.Set(1500.0f + 3500.0f * t / 1.2f, 3.0f);
         band.Process(noise.Next());
-        return 0.18f * band.Band() * std::sin(kPi * t / 1.2f);
+        return 0.08f * band.Band() * std::sin(kPi * t / 1.2f);
     });
     clip.Add(sound, 0.0);
     clip.AddRoom(0.7f, 0.4f);
@@ -164,7 +164,7 @@ engine::SoundData SadPhrase() {
     clip.Play(I::SoftLead, N("D4"), 0.9, 0.3, 0.8f);
     for (const char* note : {"G3", "Bb3", "D4"}) clip.Play(I::Keys, N(note), 0.9, 0.3, 0.25f, 2);
     clip.AddRoom(0.6f, 0.3f);
-    return clip.Finish(-3.0f, 0.003, 0.15);
+    return clip.Finish(-4.5f, 0.003, 0.15);
 }
 
 // 07: a button press: a tiny, soft tap.
@@ -198,7 +198,7 @@ engine::SoundData PowerUp() {
         float square = 0.0f;
         for (int k = 1; k <= 7 && k * hz < 0.45f * kSampleRate; k += 2) square += SineCycle(k * phase) / k;
         Advance(phase, hz);
-        const float under = TriangleCycle(glide);
+        const float under = SineCycle(glide) + 0.1f * SineCycle(3.0f * glide);
         Advance(glide, static_cast<float>(MidiToHz(60.0 + 24.0 * std::min(1.0f, t / 0.42f))));
         const float pluck = 0.65f + 0.35f * Exp(into, 0.02f);
         const float tail = t < 0.45f ? 1.0f : std::pow(1.0f - (t - 0.45f) / 0.25f, 2.0f);
@@ -206,7 +206,7 @@ engine::SoundData PowerUp() {
     });
     clip.Add(sound, 0.0);
     clip.Play(I::Glass, N("C7"), 0.36, 0.15, 0.3f);
-    return clip.Finish(-3.0f, 0.003, 0.03);
+    return clip.Finish(-5.0f, 0.003, 0.03);
 }
 
 // 09: a character equipped: a firm strum under a short brass chord.

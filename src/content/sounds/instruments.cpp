@@ -264,9 +264,9 @@ void Fm(const Voice& v, const FmShape& shape, ToneCache& tones, Buffer& out) {
     Damper damper(std::min(v.gate, SamplesFor(levelT60)), SamplesFor(shape.ringAfterGate));
     out.resize(damper.Length());
     // Sidebands that pass the top of the band fold back as harsh, unrelated tones. About
-    // index + 1 sidebands matter, so the index is held down until the last of them fits:
-    // high notes come out purer, as small bells do.
-    const float fits = (kNyquistGuard - hz) / (hz * shape.ratio) - 1.0f;
+    // index + 2 sidebands are loud enough to hear, so the index is held down until the last of
+    // them fits: high notes come out purer, as small bells do.
+    const float fits = (kNyquistGuard - hz) / (hz * shape.ratio) - 2.0f;
     const float index = std::min(shape.index, std::max(0.15f, fits));
     const float indexFall = DecayFactor(shape.indexT60), levelFall = DecayFactor(levelT60);
     const float detune = std::exp2(shape.detuneCents / 1200.0f);
