@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/sdl/platform.h"
 #include "engine/ui.h"
+#include "foundation/language_manager.h"
 #include "foundation/variable_manager.h"
 #include "support/game_world.h"
 
@@ -110,6 +111,48 @@ TEST_F(ScreenshotsTest, TextsShowInTheFontOfTheirLanguage) {
     for (int line = 0; line < 4; ++line) {
         const Ink ink = InkIn(frame, {40, 50.0f + 200 * line, 460, 150}, {255, 255, 255});
         EXPECT_GT(ink.changed, 1500) << "sample " << line << " shows no glyphs";
+    }
+}
+
+TEST_F(ScreenshotsTest, InterfaceTextsInEveryLanguage) {
+    const char* languages[] = {"korean", "english", "french", "japanese"};
+    for (int language = 0; language < 4; ++language) {
+        game.world.Scenes().Add(std::string("Texts") + languages[language], [](engine::World& world) {
+            engine::Object& canvas = world.CreateObject("Canvas");
+            canvas.rect = {0, 0, 1080, 1920};
+            canvas.AddComponent<engine::Image>().color = engine::Color::FromBytes(250, 244, 230);
+            LanguageManager& texts = LanguageManager::LoadInstance();
+            const std::string samples[] = {
+                texts.ChapterName(3) + " - " + texts.ChapterExplanation(3),
+                texts.SendRangers() + "  /  " + texts.SendConstructors(),
+                texts.Phase() + "2 / 3    " + texts.Houses() + "14",
+                texts.CharacterName(4) + ": " + texts.CharacterExplanationText(4),
+                texts.TooTired(),
+                texts.BuffPop2(),
+                texts.ItemExplanation(2),
+                texts.TutoExitText(),
+            };
+            float y = 60;
+            for (const std::string& sample : samples) {
+                engine::Object& line = canvas.AddChild("Line");
+                line.rect = {60, y, 960, 210};
+                auto& text = line.AddComponent<engine::Text>();
+                text.font = texts.FontChangeFonction();
+                text.text = sample;
+                text.fontSize = 48;
+                text.color = engine::Color::FromBytes(60, 40, 25);
+                y += 230;
+            }
+        });
+        LanguageManager::LoadInstance().LanguageSetting(language);
+        game.world.LoadSceneNow(std::string("Texts") + languages[language]);
+        std::string error;
+        ASSERT_TRUE(platform->SaveScreenshot(ShotPath(std::string("texts-") + languages[language] + ".png").string(), error));
+        const engine::ImageData frame = platform->Capture();
+        for (int line = 0; line < 8; ++line) {
+            EXPECT_GT(InkIn(frame, {30, 30.0f + 115 * line, 480, 105}, {250, 244, 230}).changed, 300)
+                << languages[language] << " line " << line;
+        }
     }
 }
 

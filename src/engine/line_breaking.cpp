@@ -1,0 +1,117 @@
+#include "engine/line_breaking.h"
+
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+struct Glyph {
+    std::string_view bytes;
+    char32_t code;
+};
+
+std::vector<Glyph> Decode(std::string_view text) {
+    std::vector<Glyph> glyphs;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        const std::size_t size = std::min(length, text.size() - i);
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < size; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        glyphs.push_back({text.substr(i, size), code});
+        i += size;
+    }
+    return glyphs;
+}
+
+bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+
+// Ideographs, kana and full-width forms: a line may break on either side of them.
+bool BreaksAround(char32_t c) {
+    return (c >= 0x3040 && c <= 0x30FF) ||   // kana
+           (c >= 0x3400 && c <= 0x9FFF) ||   // ideographs
+           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
+           (c >= 0x3000 && c <= 0x303F);     // CJK punctuation
+}
+
+// Marks that must not start a line.
+bool NoBreakBefore(char32_t c) {
+    static constexpr std::u32string_view kClosing = U"、。，．・：；？！ー」』）］｝〕〉》】ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…‥!?),.:;%」";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+// Marks that must not end a line.
+bool NoBreakAfter(char32_t c) {
+    static constexpr std::u32string_view kOpening = U"「『（［｛〔〈《【(";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
+// Whether a line may break between glyphs a and b (the blank case is handled apart).
+bool MayBreakBetween(char32_t a, char32_t b) {
+    if (NoBreakBefore(b) || NoBreakAfter(a)) return false;
+    return BreaksAround(a) || BreaksAround(b);
+}
+
+std::string Join(const std::vector<Glyph>& glyphs, std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) text += glyphs[i].bytes;
+    return text;
+}
+
+void BreakParagraph(std::string_view paragraph, int maxWidth, const TextMeasure& measure, std::vector<std::string>& lines) {
+    const std::vector<Glyph> glyphs = Decode(paragraph);
+    std::size_t start = 0;
+    while (start < glyphs.size()) {
+        // The longest run from `start` that fits, ending at a break opportunity if there is one.
+        std::size_t lastBreak = 0;       // the end of the line at the last opportunity (0: none)
+        std::size_t resumeAfterBreak = 0;
+        std::size_t end = start;
+        while (end < glyphs.size()) {
+            const std::size_t next = end + 1;
+            if (measure(Join(glyphs, start, next)) > maxWidth && end > start) break;
+            end = next;
+            if (end < glyphs.size()) {
+                if (IsBlank(glyphs[end].code)) {
+                    lastBreak = end;
+                    resumeAfterBreak = end + 1;
+                } else if (!IsBlank(glyphs[end - 1].code) && MayBreakBetween(glyphs[end - 1].code, glyphs[end].code)) {
+                    lastBreak = end;
+                    resumeAfterBreak = end;
+                }
+            }
+        }
+        if (end >= glyphs.size()) {
+            lines.push_back(Join(glyphs, start, glyphs.size()));
+            return;
+        }
+        std::size_t lineEnd = lastBreak > start ? lastBreak : end;
+        std::size_t resume = lastBreak > start ? resumeAfterBreak : end;
+        // Trailing blanks of a broken line are dropped, and so are leading ones of the next.
+        while (lineEnd > start && IsBlank(glyphs[lineEnd - 1].code)) --lineEnd;
+        lines.push_back(Join(glyphs, start, lineEnd));
+        while (resume < glyphs.size() && IsBlank(glyphs[resume].code)) ++resume;
+        start = resume;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const TextMeasure& measure) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t newline = text.find('\n', from);
+        const std::string_view paragraph = text.substr(from, newline == std::string_view::npos ? text.size() - from : newline - from);
+        if (paragraph.empty()) {
+            lines.emplace_back();
+        } else {
+            BreakParagraph(paragraph, maxWidth, measure, lines);
+        }
+        if (newline == std::string_view::npos) break;
+        from = newline + 1;
+    }
+    return lines;
+}
+
+}  // namespace engine

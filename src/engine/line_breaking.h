@@ -1,0 +1,19 @@
+// Breaking a text into lines that fit a width, for Latin, Korean, Japanese and Chinese text.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Width of a piece of text, in whatever unit `maxWidth` is given in.
+using TextMeasure = std::function<int(std::string_view)>;
+
+// "\n" always breaks. Otherwise lines break at blanks (which are dropped at the break), and
+// between ideographs and kana, but never before closing punctuation (。、」？ ...) nor after
+// opening brackets. A word wider than the line breaks between characters.
+std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const TextMeasure& measure);
+
+}  // namespace engine

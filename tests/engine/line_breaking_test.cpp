@@ -1,0 +1,43 @@
+// Line breaking for the four languages' texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/line_breaking.h"
+
+namespace {
+
+// One unit per character, whatever its script.
+int Characters(std::string_view text) {
+    int count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(LineBreaking, BreaksAtBlanksAndBetweenIdeographsButKeepsPunctuationAttached) {
+    const struct {
+        const char* text;
+        int width;
+        Lines lines;
+    } cases[] = {
+        {"Send Constructors", 20, {"Send Constructors"}},
+        {"Send Constructors", 12, {"Send", "Constructors"}},
+        {"Send\nRangers", 40, {"Send", "Rangers"}},
+        {"a  b", 1, {"a", "b"}},                                     // blanks vanish at a break
+        {"Supercalifragilistic", 8, {"Supercal", "ifragili", "stic"}},  // a word too long for a line
+        {"조사단 파견", 4, {"조사단", "파견"}},                          // Korean breaks at blanks
+        {"調査団を派遣", 4, {"調査団を", "派遣"}},
+        {"終了しますか？", 6, {"終了します", "か？"}},                  // no line starts with ？
+        {"再抽選します。", 6, {"再抽選しま", "す。"}},
+        {"ab「派遣」", 3, {"ab", "「派", "遣」"}},                      // nor ends with 「
+        {"", 10, {""}},
+        {"one\n\ntwo", 10, {"one", "", "two"}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(engine::BreakLines(test.text, test.width, Characters), test.lines) << test.text;
+}
+
+}  // namespace
