@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,8 +63,14 @@ public:
     // The name shown in logs: the class name.
     std::string TypeName() const;
 
+    // A copy for a new object, made when a template is instantiated; components that cannot be
+    // copied give none.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
 protected:
     Component() = default;
+    // Copies the settings, not the place in the world: the copy has no owner and has not run.
+    Component(const Component& other) : Tracked(other), enabled_(other.enabled_) {}
 
     virtual void Awake() {}
     virtual void Start() {}

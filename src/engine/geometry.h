@@ -22,6 +22,9 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The reference canvas the scenes are laid out on.
+inline constexpr Rect kCanvas{0.0f, 0.0f, 1080.0f, 1920.0f};
+
 // Components from 0 to 1.
 struct Color {
     float r = 1.0f;

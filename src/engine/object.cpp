@@ -8,7 +8,7 @@
 namespace engine {
 
 Object::Object(World& world, std::string name, Object* parent)
-    : world_(&world), name_(std::move(name)), parent_(parent) {}
+    : world_(&world), name_(std::move(name)), activatedAt_(world.Time()), parent_(parent) {}
 
 Object::~Object() = default;
 
@@ -20,6 +20,7 @@ bool Object::ActiveInHierarchy() const {
 
 Object& Object::AddChild(std::string name) {
     children_.push_back(std::unique_ptr<Object>(new Object(*world_, std::move(name), this)));
+    children_.back()->template_ = template_;
     return *children_.back();
 }
 
@@ -49,24 +50,26 @@ std::string Object::Path() const {
 }
 
 Rect Object::WorldRect() const {
-    // Walk up once, composing each ancestor's offset and scale.
-    Vec2 origin{rect.x + localPosition.x, rect.y - localPosition.y};
-    float scale = localScale;
-    float above = 1.0f;
-    for (const Object* parent = parent_; parent; parent = parent->parent_) {
-        origin.x = parent->rect.x + parent->localPosition.x + parent->localScale * origin.x;
-        origin.y = parent->rect.y - parent->localPosition.y + parent->localScale * origin.y;
-        above *= parent->localScale;
-    }
-    scale *= above;
-    return {origin.x, origin.y, scale * rect.w, scale * rect.h};
+    const Rect parentRect = parent_ ? parent_->WorldRect() : kCanvas;
+    const float scale = parent_ ? parent_->WorldScale() : 1.0f;
+    const float x = parentRect.x + anchor.x * parentRect.w + scale * (rect.x + localPosition.x);
+    const float y = parentRect.y + anchor.y * parentRect.h + scale * (rect.y - localPosition.y);
+    const float own = scale * localScale;
+    return {x, y, own * rect.w, own * rect.h};
+}
+
+float Object::WorldScale() const { return parent_ ? parent_->WorldScale() * localScale : localScale; }
+
+void Object::SetActive(bool active) {
+    if (active && !active_) activatedAt_ = world_->Time();
+    active_ = active;
 }
 
 void Object::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
-    world_->Register(added);
+    if (!template_) world_->Register(added);
 }
 
 bool Object::IsComponentGone(const Component& component) { return component.IsDestroyed(); }

@@ -27,7 +27,9 @@ public:
 
     bool ActiveSelf() const { return active_; }
     bool ActiveInHierarchy() const;
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active);
+    // Game time at which the object was last shown (made active, or created active).
+    double ActivatedAt() const { return activatedAt_; }
 
     Object* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<Object>>& Children() const { return children_; }
@@ -40,8 +42,12 @@ public:
     // Object names from the root down, joined with "/".
     std::string Path() const;
 
-    // Layout relative to the parent's top-left corner, y downwards, in canvas pixels.
+    // Layout relative to the anchor point of the parent (a roots' parent is the canvas), y
+    // downwards, in canvas pixels.
     Rect rect;
+    // The point of the parent that `rect` is relative to, as fractions of the parent's size:
+    // (0, 0) its top-left corner, (0.5, 0.5) its centre.
+    Vec2 anchor;
     // An extra offset on top of the layout, x right and y up, as animations and slides use it.
     Vec2 localPosition;
     // Scales this object and everything below it around its own top-left corner.
@@ -50,6 +56,8 @@ public:
     int sortingOrder = 0;
 
     Rect WorldRect() const;
+    // The scale of this object and all above it.
+    float WorldScale() const;
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -99,6 +107,8 @@ private:
     std::string tag_ = "Untagged";
     bool active_ = true;
     bool keptAcrossLoads_ = false;
+    bool template_ = false;  // a template of a prefab: outside the scene, never called
+    double activatedAt_ = 0.0;
     Object* parent_;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -15,7 +15,8 @@ namespace engine {
 class Tracked {
 public:
     Tracked() = default;
-    Tracked(const Tracked&) = delete;
+    // A copy is a new target with a life of its own.
+    Tracked(const Tracked&) : Tracked() {}
     Tracked& operator=(const Tracked&) = delete;
     virtual ~Tracked() = default;
 

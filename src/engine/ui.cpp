@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/object.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -103,6 +104,7 @@ void Apply(const AnimationClip& clip, double elapsed, AnimatedLook& look) {
 
 AnimatedLook Animator::LookAt(double now) const {
     AnimatedLook look;
+    if (entryClip) Apply(*entryClip, now - Owner().ActivatedAt(), look);
     if (!triggers_.empty()) {
         if (auto clip = triggerClips.find(triggers_.back()); clip != triggerClips.end())
             Apply(clip->second, now - lastTriggerTime_, look);

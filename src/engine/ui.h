@@ -39,6 +39,7 @@ public:
 
 class Image : public Graphic {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
     enum class Fill { None, Horizontal, Vertical, Radial };
 
     Sprite sprite;
@@ -49,6 +50,7 @@ public:
 
 class Text : public Graphic {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
     enum class Align { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
 
     Text() { raycastTarget = false; }
@@ -65,6 +67,7 @@ public:
 
 class Button : public Component {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Button>(*this); }
     using Handler = std::function<void()>;
 
     void AddListener(Handler handler) { handlers_.push_back(std::move(handler)); }
@@ -83,6 +86,7 @@ private:
 
 class Slider : public Component {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Slider>(*this); }
     using Handler = std::function<void(float)>;
 
     float Value() const { return value_; }
@@ -106,12 +110,14 @@ private:
 
 class ScrollView : public Component {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<ScrollView>(*this); }
     // 1 at the top of the content, 0 at the bottom.
     float verticalNormalizedPosition = 1.0f;
 };
 
 class Dropdown : public Component {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Dropdown>(*this); }
     using Handler = std::function<void(int)>;
 
     int Value() const { return value_; }
@@ -154,6 +160,7 @@ struct AnimatedLook {
 // that only the renderer plays: the game sets parameters and never reads the look.
 class Animator : public Component {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Animator>(*this); }
     void SetTrigger(const std::string& name);
     void SetBool(const std::string& name, bool value) { bools_[name] = value; }
     bool GetBool(const std::string& name) const;
@@ -162,9 +169,10 @@ public:
     double LastTriggerTime() const { return lastTriggerTime_; }
 
     // A trigger's clip plays from the moment it fires and then holds its last state; a bool's
-    // clip plays while the bool is true.
+    // clip plays while the bool is true; the entry clip plays each time the object is shown.
     std::map<std::string, AnimationClip, std::less<>> triggerClips;
     std::map<std::string, AnimationClip, std::less<>> boolClips;
+    std::optional<AnimationClip> entryClip;
 
     AnimatedLook LookAt(double now) const;
 
@@ -178,6 +186,7 @@ private:
 // between the two) and plays it; the renderer draws it.
 class ParticleSystem : public Component {
 public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<ParticleSystem>(*this); }
     void Play();
     void Stop() { playing_ = false; }
     bool IsPlaying() const { return playing_; }

@@ -126,6 +126,44 @@ Object* World::FindObject(std::string_view path) const {
     return found;
 }
 
+// --- prefabs ---
+
+void World::RegisterPrefab(std::string name, std::function<void(Object&)> build) {
+    prefabs_.erase(name);
+    prefabBuilders_[std::move(name)] = std::move(build);
+}
+
+Object* World::LoadPrefab(std::string_view name) {
+    if (auto built = prefabs_.find(name); built != prefabs_.end()) return built->second.get();
+    auto builder = prefabBuilders_.find(name);
+    if (builder == prefabBuilders_.end()) return nullptr;
+    auto prefab = std::unique_ptr<Object>(new Object(*this, std::string(name), nullptr));
+    prefab->template_ = true;
+    builder->second(*prefab);
+    return prefabs_.emplace(std::string(name), std::move(prefab)).first->second.get();
+}
+
+Object& World::Instantiate(const Object& original, Object* parent) {
+    Object& copy = parent ? parent->AddChild(original.Name()) : CreateObject(original.Name());
+    copy.template_ = false;
+    copy.tag_ = original.tag_;
+    copy.active_ = original.active_;
+    copy.rect = original.rect;
+    copy.anchor = original.anchor;
+    copy.localPosition = original.localPosition;
+    copy.localScale = original.localScale;
+    copy.sortingOrder = original.sortingOrder;
+    for (const auto& component : original.Components()) {
+        if (auto cloned = component->Clone()) {
+            copy.Attach(std::move(cloned));
+        } else {
+            Log::Warning("a " + component->TypeName() + " of " + original.Name() + " cannot be copied; left out");
+        }
+    }
+    for (const auto& child : original.Children()) Instantiate(*child, &copy);
+    return copy;
+}
+
 // --- callbacks and the frame ---
 
 void World::RunCallback(Component& component, const char* what, const std::function<void()>& call) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +80,15 @@ public:
     // Every active object, back to front.
     std::vector<Object*> ObjectsInDrawOrder() const;
 
+    // --- prefabs ---
+    // A template built by `build` the first time it is loaded. It stands outside every scene:
+    // it is never found, updated or drawn, and lives as long as the world.
+    void RegisterPrefab(std::string name, std::function<void(Object&)> build);
+    Object* LoadPrefab(std::string_view name);
+    // A copy of `original` and everything below it under `parent` (a root for none), with
+    // copies of the components that can be copied; they are created as if added now.
+    Object& Instantiate(const Object& original, Object* parent);
+
     // --- time ---
     float DeltaTime() const { return deltaTime_; }
     double Time() const { return time_; }
@@ -145,6 +155,8 @@ private:
     std::vector<Object*> RootsInDrawOrder() const;
 
     std::vector<std::unique_ptr<Object>> roots_;
+    std::map<std::string, std::function<void(Object&)>, std::less<>> prefabBuilders_;
+    std::map<std::string, std::unique_ptr<Object>, std::less<>> prefabs_;
     std::vector<Component*> components_;       // creation order; compacted at the end of a frame
     std::vector<Component*> pendingStarts_;    // awoken, not started yet
     std::vector<Component*> pendingAwakes_;    // added while a scene is being built

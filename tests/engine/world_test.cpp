@@ -310,6 +310,37 @@ TEST_F(WorldTest, SlidersFollowThePointerAndDropdownsStepOnRelease) {
     EXPECT_EQ(dropdown.Value(), 0);
 }
 
+TEST_F(WorldTest, PrefabsStandOutsideTheSceneAndInstantiateAsLiveCopies) {
+    int builds = 0;
+    world.RegisterPrefab("Puff", [&builds](Object& prefab) {
+        ++builds;
+        prefab.rect = {-50, -50, 100, 100};
+        prefab.anchor = {0.5f, 0.5f};
+        prefab.AddComponent<engine::ParticleSystem>().particleCount = 7;
+        prefab.AddChild("Glow").AddComponent<engine::Image>();
+    });
+    Object* prefab = world.LoadPrefab("Puff");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(world.LoadPrefab("Puff"), prefab);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(world.LoadPrefab("Nothing"), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<engine::ParticleSystem>(), nullptr) << "templates are not in the scene";
+
+    Object& cell = world.CreateObject("cell");
+    cell.rect = {200, 200, 80, 80};
+    prefab->GetComponent<engine::ParticleSystem>()->startColorMin = engine::Color::Clear();
+    Object& copy = world.Instantiate(*prefab, &cell);
+    auto* particles = copy.GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_EQ(particles->particleCount, 7);
+    EXPECT_EQ(particles->startColorMin, engine::Color::Clear());
+    EXPECT_EQ(world.FindObjectOfType<engine::ParticleSystem>(), particles);
+    EXPECT_EQ(copy.WorldRect(), (engine::Rect{190, 190, 100, 100})) << "centred on its parent";
+    ASSERT_EQ(copy.Children().size(), 1u);
+    frames.RunFrames(1);
+    EXPECT_TRUE(particles->IsPlaying()) << "the copy started like any new component";
+}
+
 TEST_F(WorldTest, WorldRectComposesOffsetsAndScale) {
     Object& parent = world.CreateObject("parent");
     parent.rect = {100, 200, 500, 500};
