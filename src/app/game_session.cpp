@@ -7,6 +7,7 @@
 #include "engine/sqlite_preferences.h"
 #include "foundation/cipher_key.h"
 #include "foundation/variable_manager.h"
+#include "scenes/prefabs.h"
 #include "scenes/scene_list.h"
 
 namespace sandtown {
@@ -16,11 +17,21 @@ GameSession::GameSession(const std::filesystem::path& profileDirectory) {
     world_.SetPrefs(std::make_unique<engine::SqlitePreferenceStore>(profileDirectory / "preferences.sqlite"));
     RegisterGameScenes(world_.Scenes());
     content::RegisterGameContent(world_.GetResources());
+    RegisterGamePrefabs(world_);
     engine::Log::Info("profile: " + profileDirectory.string());
 }
 
 void GameSession::Begin(const std::string& firstScene) {
     if (!world_.Scenes().IndexOf(firstScene)) throw std::invalid_argument("there is no scene named " + firstScene);
+    // A board opened straight from the command line plays as that chapter.
+    for (int chapter = 1; chapter <= 6; ++chapter) {
+        if (firstScene != "Chapter" + std::to_string(chapter) + "Scene") continue;
+        VariableManager& variables = VariableManager::LoadInstance();
+        if (variables.NowChapter() != chapter) {
+            engine::Log::Info("opening " + firstScene + " directly: NowChapter is now " + std::to_string(chapter));
+            variables.SetNowChapter(chapter);
+        }
+    }
     world_.LoadSceneNow(firstScene);
 }
 

@@ -111,6 +111,8 @@ AnimatedLook Animator::LookAt(double now) const {
     }
     for (const auto& [name, clip] : boolClips)
         if (GetBool(name)) Apply(clip, now, look);
+    for (const auto& [name, clip] : boolOffClips)
+        if (!GetBool(name)) Apply(clip, now, look);
     return look;
 }
 

@@ -169,9 +169,11 @@ public:
     double LastTriggerTime() const { return lastTriggerTime_; }
 
     // A trigger's clip plays from the moment it fires and then holds its last state; a bool's
-    // clip plays while the bool is true; the entry clip plays each time the object is shown.
+    // clips play while the bool is true (or false); the entry clip plays each time the object
+    // is shown.
     std::map<std::string, AnimationClip, std::less<>> triggerClips;
     std::map<std::string, AnimationClip, std::less<>> boolClips;
+    std::map<std::string, AnimationClip, std::less<>> boolOffClips;  // while the bool is false
     std::optional<AnimationClip> entryClip;
 
     AnimatedLook LookAt(double now) const;

@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "board/generation/mana_manager.h"
 #include "engine/component.h"
+#include "engine/object.h"
+#include "engine/ref.h"
 #include "foundation/scene_singleton.h"
 
 namespace sandtown {
@@ -58,9 +61,28 @@ public:
 
     // The stage state that lives as long as the program and survives scene loads.
     static inline int NowPhaseNumber = 0;
-    static inline int WizardOn = 0;
+    static inline int WizardOn = 0;  // 0 none this stage, 1 rolled on the current build, 2 placed
     static inline int MonsterCount = 0;
     static inline int BrokenManaCount = 0;
+
+    // The board on screen, counted afresh at the start of every area.
+    engine::Ref<ManaManager> manaManager;
+    engine::Ref<engine::Object> ManaObject;  // carries the board generator
+    int ManaPoint = 0;       // mana streams on this board
+    int LeftHouse = 0;       // hidden houses still to build
+    int LeftMonster = 0;     // monsters not yet found
+    int LeftRangeCount = 0;  // ranger dispatches left
+    bool GameOver = false;   // the area or the stage has ended
+
+    // The grade from the broken streams: 1 (best) to 6 (failed), or the lives left, 3 to 0, in
+    // a marathon.
+    int TownLevel() const;
+    void ChangeReferenceOfManaManager();
+    void CountAllStart();
+
+protected:
+    // The stage start: binds the board and counts it, in the board scenes and in a marathon.
+    void Start() override;
 
 private:
     static inline std::string companyname;

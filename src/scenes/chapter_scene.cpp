@@ -5,15 +5,30 @@
 
 #include "board/generation/mana_manager.h"
 #include "board/generation/sprite_tank.h"
+#include "board/play/each_sand_block.h"
+#include "board/play/memo_screen_manager.h"
+#include "board/play/particle_manager.h"
+#include "board/play/player_manager.h"
+#include "board/play/sand_script.h"
+#include "board/play/ui_manager.h"
 #include "engine/ui.h"
 #include "foundation/variable_manager.h"
 #include "scenes/picture_names.h"
+#include "scenes/ui_builders.h"
 
 namespace sandtown {
 namespace {
 
+using engine::Color;
+using engine::Object;
+using engine::Rect;
+using layout::Label;
+using layout::Picture;
+using layout::Tappable;
+namespace colour = layout::colour;
+
 // The board fills a 1000 x 1000 square in the middle of the canvas.
-constexpr engine::Rect kBoardArea{40.0f, 460.0f, 1000.0f, 1000.0f};
+constexpr Rect kBoardArea{40.0f, 460.0f, 1000.0f, 1000.0f};
 
 // The picture of a mana-stone cell: its piece of the stone it belongs to.
 std::string StonePicture(const ChapterBoardTable& table, int chapter, int cell) {
@@ -23,13 +38,21 @@ std::string StonePicture(const ChapterBoardTable& table, int chapter, int cell) 
         case 2: return "StoneQuad4_" + std::to_string(index);  // one 4 x 4 stone, listed row by row
         case 3:
         case 5: return pictures::kSingleStoneCover;
-        case 4: {
-            // Four 2 x 2 stones listed row by row across the board.
+        default: {
+            // 2 x 2 stones, each starting on an even row and column.
             const int row = (cell / table.width) % 2, column = (cell % table.width) % 2;
             return pictures::StoneCover(row * 2 + column);
         }
-        default: return pictures::StoneCover(index % 4);  // listed stone by stone
     }
+}
+
+bool IsStone(const ChapterBoardTable& table, int cell) {
+    return std::find(table.stoneCells.begin(), table.stoneCells.end(), cell) != table.stoneCells.end();
+}
+
+Rect CellRect(const ChapterBoardTable& table, int n) {
+    const float size = kBoardArea.w / static_cast<float>(table.width);
+    return {size * static_cast<float>(n % table.width), size * static_cast<float>(n / table.width), size, size};
 }
 
 void FillSpriteTank(SpriteTank& tank, int chapter) {
@@ -54,7 +77,7 @@ void FillSpriteTank(SpriteTank& tank, int chapter) {
     }
 }
 
-ManaManager& AddGeneratorOfChapter(engine::Object& object, int chapter) {
+ManaManager& AddGeneratorOfChapter(Object& object, int chapter) {
     switch (chapter) {
         case 1: return object.AddComponent<Chapter1ManaManager>();
         case 2: return object.AddComponent<Chapter2ManaManager>();
@@ -65,45 +88,239 @@ ManaManager& AddGeneratorOfChapter(engine::Object& object, int chapter) {
     }
 }
 
+SandScript& AddSandScriptOfChapter(Object& object, int chapter) {
+    switch (chapter) {
+        case 1: return object.AddComponent<Chapter1SandScript>();
+        case 2: return object.AddComponent<Chapter2SandScript>();
+        case 3: return object.AddComponent<Chapter3SandScript>();
+        case 4: return object.AddComponent<Chapter4SandScript>();
+        case 5: return object.AddComponent<Chapter5SandScript>();
+        default: return object.AddComponent<Chapter6SandScript>();
+    }
+}
+
+// The board cells: "Pixel (" is seven characters, and the cell number sits between it and ")".
+CellList BuildCells(Object& canvas, const ChapterBoardTable& table, int chapter) {
+    Object& board = canvas.AddChild("Board");
+    board.rect = kBoardArea;
+    CellList cells;
+    for (int n = 0; n < table.Cells(); ++n) {
+        Object& cell = board.AddChild("Pixel (" + std::to_string(n) + ")");
+        cell.SetTag("House");
+        cell.rect = CellRect(table, n);
+        auto& image = cell.AddComponent<engine::Image>();
+        image.sprite = {IsStone(table, n) ? StonePicture(table, chapter, n) : pictures::kGround};
+        image.raycastTarget = false;
+        cell.AddComponent<EachPixel>();
+        cells.push_back(&cell);
+    }
+    return cells;
+}
+
+// The covers: a sand block per cell, tapped to select, with its selection highlight.
+std::vector<engine::Ref<Object>> BuildCovers(Object& sandGrid, const ChapterBoardTable& table, int chapter,
+                                             Object& sandObject) {
+    std::vector<engine::Ref<Object>> covers;
+    const std::string sand = "Sand" + std::to_string(chapter);
+    for (int n = 0; n < table.Cells(); ++n) {
+        // The mana stones of chapters 2 and 3 keep their own pictures on the cover.
+        const bool stone = IsStone(table, n);
+        const std::string picture = stone && (chapter == 2 || chapter == 3) ? StonePicture(table, chapter, n) : sand;
+        engine::Button& button = Tappable(sandGrid, "Sand (" + std::to_string(n) + ")", CellRect(table, n), picture);
+        Object& cover = button.Owner();
+        auto& block = cover.AddComponent<EachSandBlock>();
+        block.SandObject = &sandObject;
+        engine::Ref<EachSandBlock> tapped = &block;
+        button.AddListener([tapped] { tapped->Clicked(); });
+
+        engine::Image& highlight = Picture(cover, "Highlight", {0, 0, cover.rect.w, cover.rect.h}, "SandSelected");
+        auto& animator = highlight.Owner().AddComponent<engine::Animator>();
+        animator.boolOffClips["Checked"] = engine::AnimationClip::Fade(0.0f, 0.0f, 0.0f);
+        animator.boolClips["Checked"] = engine::AnimationClip::Pulse(1.0f, 0.6f, 0.6f);
+        animator.boolClips["Checked"].alpha = {1.0f, 0.75f};
+        covers.push_back(&cover);
+    }
+    return covers;
+}
+
+// One counter of the head-up display: a tile with an icon and a number.
+engine::Text& Counter(Object& row, const char* name, float x, const char* icon) {
+    Object& tile = Picture(row, name, {x, 0, 235, 190}, "Panel").Owner();
+    Picture(tile, "Icon", {20, 35, 110, 110}, icon);
+    return Label(tile, "Value", {125, 30, 100, 130}, "0", 64, colour::kInk);
+}
+
+void BuildHud(engine::World& world, Object& canvas, UIManager& hud) {
+    Object& top = Picture(canvas, "TopBar", {30, 36, 1020, 160}, "Panel").Owner();
+    engine::Text& phase = Label(top, "Phase", {30, 20, 470, 120}, "", 46, colour::kInk, engine::Text::Align::Left);
+    engine::Text& quality = Label(top, "Quality", {520, 12, 180, 50}, "", 34, colour::kInk);
+    engine::Text& grade = Label(top, "TownLevel", {520, 58, 180, 90}, "1", 72, colour::kInk);
+    grade.font = layout::Font(world, "English");
+    Object& bar = Picture(top, "QualityBarBack", {720, 55, 270, 50}, "BarBack").Owner();
+    engine::Image& fill = Picture(bar, "QualityBar", {0, 0, 270, 50}, "BarFill");
+    fill.fill = engine::Image::Fill::Horizontal;
+
+    Object& counters = canvas.AddChild("Counters");
+    counters.rect = {40, 225, 1000, 190};
+    hud.ManaStreamDisplayer = &Counter(counters, "ManaStreams", 0, "IconMana");
+    hud.HouseDisplayer = &Counter(counters, "Houses", 255, "IconHouse");
+    hud.MonsterDisplayer = &Counter(counters, "Monsters", 510, "IconMonster");
+    hud.RangerCountDisplayer = &Counter(counters, "Rangers", 765, "IconRanger");
+    for (engine::Text* value : {hud.ManaStreamDisplayer.Get(), hud.HouseDisplayer.Get(), hud.MonsterDisplayer.Get(),
+                                hud.RangerCountDisplayer.Get()})
+        value->font = layout::Font(world, "English");
+
+    hud.PhaseDisplayer = &phase;
+    hud.quality = &quality;
+    hud.TownLevelDisplayer = &grade;
+    hud.QualityBar = &fill;
+}
+
+// An action button: a big tile with an icon, its label, and its two Korean captions.
+Object& ActionButton(engine::World& world, Object& row, const char* name, Rect rect, const char* picture,
+                     const char* icon, std::function<void()> onClick, engine::Text*& label, UIManager& hud,
+                     const char* koreanTitle, const char* koreanLine) {
+    engine::Button& button = Tappable(row, name, rect, picture, std::move(onClick));
+    Object& object = button.Owner();
+    Picture(object, "Icon", {20, 45, 110, 110}, icon);
+    label = &Label(object, "Label", {135, 10, rect.w - 150, rect.h - 20}, "", 46, colour::kLight);
+    const engine::FontRef korean = layout::Font(world, "Korean");
+    engine::Text& title = Label(object, "KoreanTitle", {135, 30, rect.w - 150, 80}, koreanTitle, 50, colour::kLight);
+    engine::Text& line = Label(object, "KoreanLine", {135, 110, rect.w - 150, 60}, koreanLine, 30, colour::kLight);
+    title.font = korean;
+    line.font = korean;
+    hud.KoreanTextImg.push_back(&title.Owner());
+    hud.KoreanTextImg.push_back(&line.Owner());
+    return object;
+}
+
+void BuildActions(engine::World& world, Object& canvas, PlayerManager& player, UIManager& hud) {
+    Object& actions = canvas.AddChild("Actions");
+    actions.rect = {40, 1495, 1000, 210};
+    engine::Ref<PlayerManager> acting = &player;
+    engine::Text* rangersLabel = nullptr;
+    engine::Text* constructorsLabel = nullptr;
+    player.RangersButton = &ActionButton(world, actions, "RangersButton", {0, 0, 485, 210}, "ButtonBlue", "IconRanger",
+                                         [acting] { acting->SendRangers(); }, rangersLabel, hud, "조사단 파견",
+                                         "물줄기만 찾아냅니다");
+    player.ConstructorsButton = &ActionButton(world, actions, "ConstructorsButton", {515, 0, 485, 210}, "ButtonGreen",
+                                              "IconConstructor", [acting] { acting->SendConstructors(); },
+                                              constructorsLabel, hud, "건설단 파견", "집을 짓고 이웃을 엽니다");
+    hud.sendrangers = rangersLabel;
+    hud.sendconstructors = constructorsLabel;
+}
+
+void BuildMemo(Object& canvas, const ChapterBoardTable& table, MemoScreenManager& memo, Object& sandObject) {
+    Object& layer = canvas.AddChild("MemoScreen");
+    layer.rect = kBoardArea;
+    for (int n = 0; n < table.Cells(); ++n) {
+        const Rect cell = CellRect(table, n);
+        const float inset = cell.w * 0.22f;
+        engine::Image& mark = Picture(layer, "Memo (" + std::to_string(n) + ")",
+                                      {cell.x + inset, cell.y + inset, cell.w - 2 * inset, cell.h - 2 * inset}, "MemoShape0");
+        mark.Owner().AddComponent<EachMemo>();
+        memo.MemoPixels.push_back(&mark.Owner());
+    }
+    for (int i = 0; i < 12; ++i) memo.MemoBlockSprites.push_back({"MemoShape" + std::to_string(i)});
+
+    engine::Ref<MemoScreenManager> editing = &memo;
+    Tappable(canvas, "MemoButton", {40, 1730, 160, 160}, "ButtonRound", [editing] { editing->MemoModeClicker(); });
+    Picture(*canvas.FindChild("MemoButton"), "Icon", {30, 30, 100, 100}, "IconMemo");
+
+    Object& popup = Picture(canvas, "MemoUIPop", {220, 1722, 820, 176}, "Popup").Owner();
+    popup.GetComponent<engine::Image>()->raycastTarget = true;
+    for (int k = 1; k <= 4; ++k) {
+        engine::Button& shape = Tappable(popup, "Shape" + std::to_string(k), {20.0f + 118.0f * (k - 1), 28, 110, 120},
+                                         "MemoButton" + std::to_string(k), [editing, k] { editing->ChangeMemoBlock(k); });
+        memo.Layer3[k - 1] = shape.Owner().GetComponent<engine::Image>();
+        memo.FourButtons[k - 1] = {"MemoButton" + std::to_string(k)};
+    }
+    memo.ButtonSelected.fill({"MemoButtonSelected"});
+    const Color colours[3] = {memo.Color1, memo.Color2, memo.Color3};
+    for (int c = 0; c < 3; ++c) {
+        engine::Button& swatch = Tappable(popup, "Colour" + std::to_string(c + 1), {500.0f + 92.0f * c, 43, 80, 90},
+                                          "ButtonRound", [editing, c] { editing->ColorChange(c); });
+        swatch.Owner().GetComponent<engine::Image>()->color = colours[c];
+    }
+    memo.Layer2 = &Picture(popup, "Swatch", {780, 28, 24, 120}, "", memo.Color1);
+    memo.NowColor = memo.Color1;
+    memo.MemoUIPop = &popup;
+    memo.MemoScreen = &layer;
+    memo.SandObject = &sandObject;
+}
+
+void BuildEffects(Object& canvas, PlayerManager& player) {
+    auto flash = [&canvas](const char* name, const char* picture) -> Object& {
+        Object& effect = Picture(canvas, name, kBoardArea, picture).Owner();
+        effect.AddComponent<engine::Animator>().entryClip = engine::AnimationClip::Fade(1.0f, 0.0f, 0.7f);
+        effect.SetActive(false);
+        return effect;
+    };
+    player.LighteningEffectObjRed = &flash("LightningRed", "LightningRed");
+    player.LighteningEffectObjBlue = &flash("LightningBlue", "LightningBlue");
+
+    Object& awakening = Picture(canvas, "SuperPowerEffect", {190, 610, 700, 700}, "AwakenEffect").Owner();
+    engine::AnimationClip glow = engine::AnimationClip::Pulse(0.85f, 1.1f, 0.8f);
+    glow.alpha = {0.6f, 1.0f};
+    awakening.AddComponent<engine::Animator>().entryClip = glow;
+    awakening.SetActive(false);
+    player.SuperPowerEffectobj = &awakening;
+
+    Object& badge = Picture(canvas, "AwakenBadge", {60, 470, 130, 130}, "IconStar").Owner();
+    badge.SetActive(false);
+    player.effbadgeimg = &badge;
+    engine::Text& text = Label(canvas, "AwakenText", {200, 470, 820, 130}, "", 48, colour::kGold, engine::Text::Align::Left);
+    player.effText = &text;
+}
+
 }  // namespace
 
 void BuildChapterScene(engine::World& world, int chapter) {
     const ChapterBoardTable& table = BoardTableOfChapter(chapter);
-    const float cellSize = kBoardArea.w / static_cast<float>(table.width);
 
-    engine::Object& canvas = world.CreateObject("Canvas");
+    Object& canvas = world.CreateObject("Canvas");
     canvas.rect = {0.0f, 0.0f, 1080.0f, 1920.0f};
+    Picture(canvas, "Background", {0, 0, 1080, 1920}, "Background" + std::to_string(chapter));
 
-    engine::Object& board = canvas.AddChild("Board");
-    board.rect = kBoardArea;
-    std::vector<engine::Ref<engine::Object>> cells;
-    for (int n = 0; n < table.Cells(); ++n) {
-        // "Pixel (" is seven characters: the cell number sits between it and the ")".
-        engine::Object& cell = board.AddChild("Pixel (" + std::to_string(n) + ")");
-        cell.SetTag("House");
-        cell.rect = {cellSize * static_cast<float>(n % table.width), cellSize * static_cast<float>(n / table.width),
-                     cellSize, cellSize};
-        const bool stone = std::find(table.stoneCells.begin(), table.stoneCells.end(), n) != table.stoneCells.end();
-        cell.AddComponent<engine::Image>().sprite = {stone ? StonePicture(table, chapter, n) : pictures::kGround};
-        cell.AddComponent<EachPixel>();
-        cells.push_back(&cell);
-    }
-
-    engine::Object& sandGrid = canvas.AddChild("SandGrid");
-    sandGrid.rect = kBoardArea;
-    sandGrid.SetActive(false);
-
-    engine::Object& tankObject = world.CreateObject("SpriteTank");
+    Object& tankObject = world.CreateObject("SpriteTank");
     SpriteTank& tank = tankObject.AddComponent<SpriteTank>();
     FillSpriteTank(tank, chapter);
 
-    world.CreateObject("VariableManager").AddComponent<VariableManager>();
+    CellList cells = BuildCells(canvas, table, chapter);
+    Object& sandObject = world.CreateObject("SandObject");
+    SandScript& board = AddSandScriptOfChapter(sandObject, chapter);
+    Object& sandGrid = canvas.AddChild("SandGrid");
+    sandGrid.rect = kBoardArea;
+    sandGrid.SetActive(false);  // the generator shows it once the board is built
+    board.Sands = BuildCovers(sandGrid, table, chapter, sandObject);
 
-    engine::Object& manaObject = world.CreateObject("ManaObject");
+    Object& manaObject = world.CreateObject("ManaObject");
     ManaManager& generator = AddGeneratorOfChapter(manaObject, chapter);
     generator.spriteTank = &tank;
     generator.Pixels = std::move(cells);
     generator.SandGrid = &sandGrid;
+
+    VariableManager& variables = world.CreateObject("VariableManager").AddComponent<VariableManager>();
+    variables.ManaObject = &manaObject;
+
+    Object& managers = world.CreateObject("Managers");
+    UIManager& hud = managers.AddComponent<UIManager>();
+    hud.SandObject = &sandObject;
+    PlayerManager& player = managers.AddComponent<PlayerManager>();
+    player.SandObject = &sandObject;
+    MemoScreenManager& memo = managers.AddComponent<MemoScreenManager>();
+    managers.AddComponent<ParticleManager>();
+
+    BuildHud(world, canvas, hud);
+    BuildMemo(canvas, table, memo, sandObject);
+    BuildActions(world, canvas, player, hud);
+    BuildEffects(canvas, player);
+
+    board.playerManager = &player;
+    board.manaManager = &generator;
+    board.spriteTank = &tank;
+    board.memoScreenManager = &memo;
+    player.memoScreenManager = &memo;
 }
 
 }  // namespace sandtown

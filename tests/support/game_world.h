@@ -14,6 +14,7 @@
 #include "engine/world.h"
 #include "content/content.h"
 #include "foundation/variable_manager.h"
+#include "scenes/prefabs.h"
 #include "scenes/scene_list.h"
 
 namespace sandtown::testing {
@@ -31,6 +32,7 @@ public:
         VariableManager::BrokenManaCount = 0;
         RegisterGameScenes(world.Scenes());
         content::RegisterGameContent(world.GetResources());
+        RegisterGamePrefabs(world);
         engine::Log::Drain();
     }
 

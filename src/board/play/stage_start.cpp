@@ -1,0 +1,73 @@
+// The stage start of VariableManager: binding the board and counting what it holds.
+#include <algorithm>
+
+#include "board/play/buff_manager.h"
+#include "board/play/marathon_manager.h"
+#include "engine/world.h"
+#include "foundation/cash_manager.h"
+#include "foundation/variable_manager.h"
+
+namespace sandtown {
+namespace {
+
+// Build indices of the scenes without a board: the logo, the start page, the stats screen,
+// the chapter and stage choices, and the shop.
+bool IsMenuScene(int buildIndex) {
+    for (int menu : {0, 1, 2, 3, 4, 11})
+        if (buildIndex == menu) return true;
+    return false;
+}
+
+}  // namespace
+
+void VariableManager::Start() {
+    if (IsMenuScene(GetWorld().ActiveSceneIndex()) && !MarathonManager::MarathonMode) return;
+    ChangeReferenceOfManaManager();
+    // A marathon can reach a scene without a board (a manager made on demand there); there
+    // is nothing to count then.
+    if (!manaManager) return;
+    CountAllStart();
+    GameOver = false;
+}
+
+void VariableManager::ChangeReferenceOfManaManager() {
+    if (!ManaObject) return;
+    switch (NowChapter()) {
+        case 1: manaManager = ManaObject->GetComponent<Chapter1ManaManager>(); break;
+        case 2: manaManager = ManaObject->GetComponent<Chapter2ManaManager>(); break;
+        case 3: manaManager = ManaObject->GetComponent<Chapter3ManaManager>(); break;
+        case 4: manaManager = ManaObject->GetComponent<Chapter4ManaManager>(); break;
+        case 5: manaManager = ManaObject->GetComponent<Chapter5ManaManager>(); break;
+        case 6: manaManager = ManaObject->GetComponent<Chapter6ManaManager>(); break;
+        default: break;
+    }
+}
+
+void VariableManager::CountAllStart() {
+    IManaMother& board = *manaManager;
+    LeftHouse = static_cast<int>(board.Pool2Return().size());
+    ManaPoint = static_cast<int>(board.StartingNumberReturn().size());
+    // The generator places no more monsters than there are free cells.
+    const int monsters = std::clamp(MonsterNumber(), 0, LeftHouse);
+    LeftHouse -= monsters;
+    LeftMonster = monsters;
+    LeftRangeCount = RangerCount();
+    if (MarathonManager::MarathonMode) return;
+
+    // The chosen boosts spend one item each at every area of the stage, never below none.
+    BuffManager& boosts = BuffManager::LoadInstance();
+    CashManager& items = CashManager::LoadInstance();
+    if (boosts.ItemScrollUse() == 1) items.SetItem3(std::max(items.Item3() - 1, 0));
+    if (boosts.ItemRangerUse() == 1) items.SetItem1(std::max(items.Item1() - 1, 0));
+}
+
+int VariableManager::TownLevel() const {
+    static constexpr int kNormal[11] = {1, 2, 3, 3, 4, 4, 5, 5, 5, 6, 6};
+    static constexpr int kMarathon[11] = {3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const int broken = BrokenManaCount;
+    const bool inTable = broken >= 0 && broken <= 10;
+    if (MarathonManager::MarathonMode) return inTable ? kMarathon[broken] : 0;
+    return inTable ? kNormal[broken] : 6;
+}
+
+}  // namespace sandtown
