@@ -136,8 +136,8 @@ std::vector<engine::Ref<Object>> BuildCovers(Object& sandGrid, const ChapterBoar
         engine::Image& highlight = Picture(cover, "Highlight", {0, 0, cover.rect.w, cover.rect.h}, "SandSelected");
         auto& animator = highlight.Owner().AddComponent<engine::Animator>();
         animator.boolOffClips["Checked"] = engine::AnimationClip::Fade(0.0f, 0.0f, 0.0f);
-        animator.boolClips["Checked"] = engine::AnimationClip::Pulse(1.0f, 0.6f, 0.6f);
-        animator.boolClips["Checked"].alpha = {1.0f, 0.75f};
+        animator.boolClips["Checked"] = engine::AnimationClip::Pulse(1.0f, 0.94f, 0.5f);
+        animator.boolClips["Checked"].alpha = {1.0f, 0.7f};
         covers.push_back(&cover);
     }
     return covers;
@@ -146,8 +146,8 @@ std::vector<engine::Ref<Object>> BuildCovers(Object& sandGrid, const ChapterBoar
 // One counter of the head-up display: a tile with an icon and a number.
 engine::Text& Counter(Object& row, const char* name, float x, const char* icon) {
     Object& tile = Picture(row, name, {x, 0, 235, 190}, "Panel").Owner();
-    Picture(tile, "Icon", {20, 35, 110, 110}, icon);
-    return Label(tile, "Value", {125, 30, 100, 130}, "0", 64, colour::kInk);
+    Picture(tile, "Icon", {16, 47, 96, 96}, icon);
+    return Label(tile, "Value", {110, 30, 115, 130}, "0", 62, colour::kInk);
 }
 
 void BuildHud(engine::World& world, Object& canvas, UIManager& hud) {
@@ -266,10 +266,13 @@ void BuildEffects(Object& canvas, PlayerManager& player) {
     awakening.SetActive(false);
     player.SuperPowerEffectobj = &awakening;
 
-    Object& badge = Picture(canvas, "AwakenBadge", {60, 470, 130, 130}, "IconStar").Owner();
+    // The badge is a banner across the top of the board, with the power's name over it.
+    Object& badge = Picture(canvas, "AwakenBadge", {40, 470, 1000, 140}, "PanelDark").Owner();
+    Picture(badge, "Star", {20, 10, 120, 120}, "IconStar");
+    badge.AddComponent<engine::Animator>().entryClip = engine::AnimationClip::Fade(0.0f, 1.0f, 0.3f);
     badge.SetActive(false);
     player.effbadgeimg = &badge;
-    engine::Text& text = Label(canvas, "AwakenText", {200, 470, 820, 130}, "", 48, colour::kGold, engine::Text::Align::Left);
+    engine::Text& text = Label(canvas, "AwakenText", {190, 480, 820, 120}, "", 52, colour::kGold, engine::Text::Align::Left);
     player.effText = &text;
 }
 
