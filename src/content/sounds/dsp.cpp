@@ -47,7 +47,7 @@ void Envelope::Fill(Buffer& out) const {
         const float w = 1.0f - static_cast<float>(i - attack_) * decayStep_;
         level[i] = sustain_ + (1.0f - sustain_) * w * w * w;
     }
-    for (int i = decayEnd; i < gate_; ++i) level[i] = sustain_;
+    std::fill(level + decayEnd, level + std::max(decayEnd, gate_), sustain_);
     const float from = gate_ > 0 ? level[gate_ - 1] : 0.0f;
     for (int i = 0; i < release_; ++i) {
         const float w = 1.0f - static_cast<float>(i) * releaseStep_;
@@ -71,11 +71,41 @@ void Svf::Set(float cutoffHz, float q) {
     a3_ = g * a2_;
 }
 
+void AddScaled(float* __restrict target, const float* __restrict source, float gain, int count) {
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        target[i] += gain * source[i];
+        target[i + 1] += gain * source[i + 1];
+        target[i + 2] += gain * source[i + 2];
+        target[i + 3] += gain * source[i + 3];
+        target[i + 4] += gain * source[i + 4];
+        target[i + 5] += gain * source[i + 5];
+        target[i + 6] += gain * source[i + 6];
+        target[i + 7] += gain * source[i + 7];
+    }
+    for (; i < count; ++i) target[i] += gain * source[i];
+}
+
+void Scale(float* x, float gain, int count) {
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        x[i] *= gain;
+        x[i + 1] *= gain;
+        x[i + 2] *= gain;
+        x[i + 3] *= gain;
+        x[i + 4] *= gain;
+        x[i + 5] *= gain;
+        x[i + 6] *= gain;
+        x[i + 7] *= gain;
+    }
+    for (; i < count; ++i) x[i] *= gain;
+}
+
 void MixInto(Buffer& target, const Buffer& source, int offset, float gain) {
     const int size = static_cast<int>(target.size());
     const int begin = std::max(0, -offset);
     const int end = std::min(static_cast<int>(source.size()), size - offset);
-    for (int i = begin; i < end; ++i) target[offset + i] += gain * source[i];
+    if (end > begin) AddScaled(target.data() + offset + begin, source.data() + begin, gain, end - begin);
 }
 
 float Peak(const Buffer& buffer) {

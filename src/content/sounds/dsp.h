@@ -188,6 +188,12 @@ private:
     float low_ = 0, band_ = 0, high_ = 0;
 };
 
+// target[i] += gain * source[i]. Written eight samples a step: at -O2 the compiler turns
+// straight-line code like that into vector instructions, but not a plain loop of unknown length.
+void AddScaled(float* __restrict target, const float* __restrict source, float gain, int count);
+// x[i] *= gain, the same way.
+void Scale(float* x, float gain, int count);
+
 // Adds `source` into `target` from `offset`, scaled; what falls past the end is dropped.
 void MixInto(Buffer& target, const Buffer& source, int offset, float gain = 1.0f);
 float Peak(const Buffer& buffer);

@@ -464,7 +464,7 @@ void RenderVoice(Instrument instrument, const Voice& voice, ToneCache& tones, Bu
         case Instrument::Block: Block(voice, out); break;
         case Instrument::Wind: Wind(voice, out); break;
     }
-    for (float& x : out) x *= voice.velocity;
+    Scale(out.data(), voice.velocity, static_cast<int>(out.size()));
     Taper(out, SamplesFor(0.001), SamplesFor(0.003));
 }
 

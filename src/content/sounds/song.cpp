@@ -33,9 +33,7 @@ void AddWrapped(Buffer& loop, const Buffer& sound, int start) {
     for (int done = 0; done < length;) {
         const int at = (start + done) % size;
         const int run = std::min(length - done, size - at);
-        float* __restrict target = loop.data() + at;
-        const float* __restrict source = sound.data() + done;
-        for (int i = 0; i < run; ++i) target[i] += source[i];
+        AddScaled(loop.data() + at, sound.data() + done, 1.0f, run);
         done += run;
     }
 }
@@ -117,16 +115,9 @@ engine::SoundData RenderSong(const Song& song) {
             RenderVoice(layer.instrument, v, tones, voice);
             AddWrapped(layerMix, voice, static_cast<int>(std::lround(note.beat * samplesPerBeat)) % size);
         }
-        float* __restrict toDry = dry.data();
-        float* __restrict toEcho = echoSend.data();
-        float* __restrict toRoom = roomSend.data();
-        const float* __restrict from = layerMix.data();
-        for (int i = 0; i < size; ++i) {
-            const float x = layer.gain * from[i];
-            toDry[i] += x;
-            if (echoUsed) toEcho[i] += layer.echo * x;
-            toRoom[i] += layer.room * x;
-        }
+        AddScaled(dry.data(), layerMix.data(), layer.gain, size);
+        if (layer.echo > 0.0f) AddScaled(echoSend.data(), layerMix.data(), layer.gain * layer.echo, size);
+        if (layer.room > 0.0f) AddScaled(roomSend.data(), layerMix.data(), layer.gain * layer.room, size);
     }
 
     const int warmup = std::min(size, static_cast<int>(std::lround(kWarmupSeconds * kSampleRate)));
@@ -137,14 +128,12 @@ engine::SoundData RenderSong(const Song& song) {
         // out to be 80 dB down.
         const double repeats = std::ceil(4.0 / -std::log10(std::clamp(song.echoFeedback, 0.01f, 0.9f)));
         ProcessLooped(echoSend, echo, std::max(warmup, static_cast<int>(repeats * delay)));
-        for (int i = 0; i < size; ++i) {
-            dry[i] += echoSend[i];
-            roomSend[i] += 0.5f * echoSend[i];
-        }
+        AddScaled(dry.data(), echoSend.data(), 1.0f, size);
+        AddScaled(roomSend.data(), echoSend.data(), 0.5f, size);
     }
     Room room(song.roomSize, song.roomDamping);
     ProcessLooped(roomSend, room, warmup);
-    for (int i = 0; i < size; ++i) dry[i] += roomSend[i];
+    AddScaled(dry.data(), roomSend.data(), 1.0f, size);
     return ToSoundData(dry, kMusicPeakDb);
 }
 

@@ -2,6 +2,7 @@
 // not change costs one lookup a sample, however many harmonics it has.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -35,7 +36,9 @@ public:
             : samples_(table.samples_.data()), phase_(ToFixed(phase)), step_(ToFixed(step)) {}
         float Next() {
             const std::uint32_t i = phase_ >> kFractionBits;
-            const float f = static_cast<float>(phase_ & kFractionMask) * (1.0f / (kFractionMask + 1.0f));
+            // The fraction bits dropped into the mantissa of a float in [1, 2): no conversion
+            // instruction, which would otherwise hold up every sample.
+            const float f = std::bit_cast<float>(0x3F800000u | ((phase_ & kFractionMask) << 1)) - 1.0f;
             phase_ += step_;
             return samples_[i] + f * (samples_[i + 1] - samples_[i]);
         }
@@ -51,7 +54,7 @@ public:
     };
 
 private:
-    static constexpr int kFractionBits = 32 - 10;  // kSize is 2^10
+    static constexpr int kFractionBits = 32 - 10;  // kSize is 2^10; 22 bits, one short of a mantissa
     static constexpr std::uint32_t kFractionMask = (1u << kFractionBits) - 1;
     std::vector<float> samples_;  // kSize + 1: the first sample repeated, so At needs no wrap
 };
