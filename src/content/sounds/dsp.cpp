@@ -11,19 +11,6 @@ double MidiToHz(double midi) { return 440.0 * std::exp2((midi - 69.0) / 12.0); }
 
 float DbToGain(float db) { return std::pow(10.0f, db / 20.0f); }
 
-float Oscillator::Next(double hz) {
-    const float step = static_cast<float>(hz / kSampleRate);
-    float value = 0.0f;
-    switch (wave_) {
-        case Wave::Sine: value = SineCycle(phase_); break;
-        case Wave::Triangle: value = TriangleCycle(phase_); break;
-        case Wave::Square: value = SquareCycle(phase_, step); break;
-        case Wave::Saw: value = SawCycle(phase_, step); break;
-    }
-    phase_ = Wrap(phase_ + step);
-    return value;
-}
-
 Envelope::Envelope(const Adsr& shape, int gateSamples)
     : attack_(std::max(1, SamplesFor(shape.attack))),
       decay_(std::max(1, SamplesFor(shape.decay))),

@@ -66,11 +66,6 @@ inline float SquareCycle(float phase, float step) {
     return naive + PolyBlep(t, dt) - PolyBlep(Wrap(t + 0.5f), dt);
 }
 
-inline float TriangleCycle(float phase) {
-    const float t = Wrap(phase + 0.25f) - 0.5f;
-    return 1.0f - 4.0f * (t < 0.0f ? -t : t);
-}
-
 // Deterministic white noise (xorshift); each voice seeds its own.
 class Noise {
 public:
@@ -85,19 +80,6 @@ public:
 
 private:
     std::uint32_t state_;
-};
-
-enum class Wave { Sine, Triangle, Square, Saw };
-
-// A phase accumulator; the frequency may change every sample (sweeps, vibrato).
-class Oscillator {
-public:
-    explicit Oscillator(Wave wave, float phase = 0.0f) : wave_(wave), phase_(phase) {}
-    float Next(double hz);
-
-private:
-    Wave wave_;
-    float phase_;
 };
 
 // Attack, decay and release in seconds; sustain as a level. The curves are polynomial rather
