@@ -1,5 +1,6 @@
 #include "content/sounds/reverb.h"
 
+#include <cmath>
 #include <tuple>
 
 namespace sandtown::content::sounds {
@@ -7,11 +8,18 @@ namespace sandtown::content::sounds {
 namespace {
 constexpr int kCombLengths[] = {557, 593, 641, 677, 709, 757};
 constexpr int kAllpassLengths[] = {277, 219, 173};
-constexpr float kRoomInput = 0.12f;
+// Input level and comb feedback of a room of size 0.6; other sizes are levelled to match.
+constexpr float kRoomInput = 0.054f;
+constexpr float kReferenceFeedback = 0.868f;
 }  // namespace
 
 Room::Room(float size, float damping)
-    : feedback_(0.7f + 0.28f * std::clamp(size, 0.0f, 1.0f)), damping_(std::clamp(damping, 0.0f, 0.95f)) {
+    : feedback_(0.7f + 0.28f * std::clamp(size, 0.0f, 1.0f)),
+      damping_(std::clamp(damping, 0.0f, 0.95f)),
+      // A comb's energy grows as 1 / (1 - feedback²): scaling the input by the square root
+      // of that keeps a bigger room longer rather than louder.
+      input_(kRoomInput *
+             std::sqrt((1.0f - feedback_ * feedback_) / (1.0f - kReferenceFeedback * kReferenceFeedback))) {
     int total = 0;
     for (std::size_t i = 0; i < combs_.size(); ++i) {
         combs_[i] = {total, kCombLengths[i]};
@@ -60,7 +68,7 @@ void Room::Run(const float* in, float* out, int count) {
         float *c3 = at(combs_[3]), *c4 = at(combs_[4]), *c5 = at(combs_[5]);
         float *a0 = at(allpasses_[0]), *a1 = at(allpasses_[1]), *a2 = at(allpasses_[2]);
         for (int i = 0; i < run; ++i) {
-            const float x = in[done + i] * kRoomInput;
+            const float x = in[done + i] * input_;
             float y = Comb(c0 + i, x, s0, keep, pass, fb) + Comb(c1 + i, x, s1, keep, pass, fb) +
                       Comb(c2 + i, x, s2, keep, pass, fb) + Comb(c3 + i, x, s3, keep, pass, fb) +
                       Comb(c4 + i, x, s4, keep, pass, fb) + Comb(c5 + i, x, s5, keep, pass, fb);

@@ -29,7 +29,7 @@ private:
     Buffer memory_;
     std::array<Line, 6> combs_;
     std::array<Line, 3> allpasses_;
-    float feedback_, damping_;
+    float feedback_, damping_, input_;
 };
 
 // Repeats fading and darkening each time; writes the repeats only.
