@@ -49,13 +49,6 @@ double Rms(const std::vector<std::int16_t>& samples, std::size_t from, std::size
     return std::sqrt(sum / count);
 }
 
-// The value below which `share` of the list falls.
-int Percentile(std::vector<int> values, double share) {
-    const auto at = values.begin() + static_cast<std::ptrdiff_t>(share * (values.size() - 1));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
-
 // Making the music takes a moment, so the suite makes every clip once and shares it.
 class GameSounds : public testing::Test {
 protected:
@@ -115,16 +108,20 @@ TEST_F(GameSounds, MusicLoopsWithoutASeam) {
         EXPECT_LT(peak, kFullScale);
         EXPECT_NEAR(Db(peak), -3.0, 0.5);
 
-        // Across the loop point the wave moves, and bends, no more than it does anywhere else.
+        // Across the loop point the wave moves, and bends, no more than it does just before and
+        // just after it.
         const std::size_t n = x.size();
-        std::vector<int> steps, bends;
-        for (std::size_t i = 2; i < n; ++i) {
-            steps.push_back(std::abs(x[i] - x[i - 1]));
-            bends.push_back(std::abs(x[i] - 2 * x[i - 1] + x[i - 2]));
+        const long size = static_cast<long>(n);
+        const auto at = [&](long i) { return static_cast<int>(x[((i % size) + size) % size]); };
+        int largestStep = 0, largestBend = 0;
+        for (long i = -1000; i <= 1000; ++i) {
+            if (i >= -1 && i <= 1) continue;  // the samples across the loop point itself
+            largestStep = std::max(largestStep, std::abs(at(i) - at(i - 1)));
+            largestBend = std::max(largestBend, std::abs(at(i) - 2 * at(i - 1) + at(i - 2)));
         }
-        EXPECT_LE(std::abs(x[0] - x[n - 1]), Percentile(steps, 0.99));
-        EXPECT_LE(std::abs(x[0] - 2 * x[n - 1] + x[n - 2]), Percentile(bends, 0.99));
-        EXPECT_LE(std::abs(x[1] - 2 * x[0] + x[n - 1]), Percentile(bends, 0.99));
+        EXPECT_LE(std::abs(at(0) - at(-1)), largestStep);
+        EXPECT_LE(std::abs(at(0) - 2 * at(-1) + at(-2)), largestBend);
+        EXPECT_LE(std::abs(at(1) - 2 * at(0) + at(-1)), largestBend);
 
         // And it does not get there by fading out and in again.
         const std::size_t edge = 22050 / 4;
