@@ -49,6 +49,13 @@ double Rms(const std::vector<std::int16_t>& samples, std::size_t from, std::size
     return std::sqrt(sum / count);
 }
 
+// The value that `share` of the list does not pass.
+int Percentile(std::vector<int> values, double share) {
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
 // Making the music takes a moment, so the suite makes every clip once and shares it.
 class GameSounds : public testing::Test {
 protected:
@@ -108,20 +115,18 @@ TEST_F(GameSounds, MusicLoopsWithoutASeam) {
         EXPECT_LT(peak, kFullScale);
         EXPECT_NEAR(Db(peak), -3.0, 0.5);
 
-        // Across the loop point the wave moves, and bends, no more than it does just before and
-        // just after it.
+        // Across the loop point the wave moves, and bends, no more than it does elsewhere: at
+        // most as much as all but the largest one in a hundred of its steps.
         const std::size_t n = x.size();
-        const long size = static_cast<long>(n);
-        const auto at = [&](long i) { return static_cast<int>(x[((i % size) + size) % size]); };
-        int largestStep = 0, largestBend = 0;
-        for (long i = -1000; i <= 1000; ++i) {
-            if (i >= -1 && i <= 1) continue;  // the samples across the loop point itself
-            largestStep = std::max(largestStep, std::abs(at(i) - at(i - 1)));
-            largestBend = std::max(largestBend, std::abs(at(i) - 2 * at(i - 1) + at(i - 2)));
+        std::vector<int> steps, bends;
+        for (std::size_t i = 2; i < n; ++i) {
+            steps.push_back(std::abs(x[i] - x[i - 1]));
+            bends.push_back(std::abs(x[i] - 2 * x[i - 1] + x[i - 2]));
         }
-        EXPECT_LE(std::abs(at(0) - at(-1)), largestStep);
-        EXPECT_LE(std::abs(at(0) - 2 * at(-1) + at(-2)), largestBend);
-        EXPECT_LE(std::abs(at(1) - 2 * at(0) + at(-1)), largestBend);
+        const int typicalStep = Percentile(steps, 0.99), typicalBend = Percentile(bends, 0.99);
+        EXPECT_LE(std::abs(x[0] - x[n - 1]), typicalStep);
+        EXPECT_LE(std::abs(x[0] - 2 * x[n - 1] + x[n - 2]), typicalBend);
+        EXPECT_LE(std::abs(x[1] - 2 * x[0] + x[n - 1]), typicalBend);
 
         // And it does not get there by fading out and in again.
         const std::size_t edge = 22050 / 4;
@@ -243,6 +248,18 @@ TEST(SongInstruments, PlayInTuneFromBassToTreble) {
             EXPECT_NEAR(cents, 0.0, 5.0) << "instrument " << static_cast<int>(instrument) << ", note " << midi;
         }
     }
+}
+
+TEST(SongLoop, ANoteStruckAtTheEndRingsOnAtTheStart) {
+    sounds::Song song;
+    song.bars = 1;
+    song.layers = {{.instrument = sounds::Instrument::Bell, .score = "r:3 A5:1"}};
+    const engine::SoundData loop = sounds::RenderSong(song);
+    const std::vector<std::int16_t>& x = loop.samples;
+    // Nothing is struck in the first three beats: what sounds there is the bell from the end.
+    const std::size_t beat = x.size() / 4;
+    EXPECT_GT(Rms(x, 0, beat / 4), 0.05 * Rms(x, 3 * beat, beat));
+    EXPECT_LT(Rms(x, 2 * beat, beat / 4), Rms(x, 0, beat / 4));  // and fades away as it goes
 }
 
 TEST(SongScore, ALayerThatDoesNotFitTheLoopIsAMistake) {
