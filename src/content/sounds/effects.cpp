@@ -195,12 +195,17 @@ engine::SoundData PowerUp() {
         if (step == 6) hz *= 1.0f + 0.006f * SineCycle(7.0f * into);
         // A square's odd harmonics, only those that fit below the top of the band: the top
         // notes of the climb would otherwise alias into a whine.
+        // Each fades out as it nears the top instead of dropping out with a click.
         float square = 0.0f;
-        for (int k = 1; k <= 7 && k * hz < 0.45f * kSampleRate; k += 2) square += SineCycle(k * phase) / k;
+        for (int k = 1; k <= 7; k += 2) {
+            const float room = std::clamp((0.45f * kSampleRate - k * hz) / 1500.0f, 0.0f, 1.0f);
+            square += room * SineCycle(k * phase) / k;
+        }
         Advance(phase, hz);
         const float under = SineCycle(glide) + 0.1f * SineCycle(3.0f * glide);
         Advance(glide, static_cast<float>(MidiToHz(60.0 + 24.0 * std::min(1.0f, t / 0.42f))));
-        const float pluck = 0.65f + 0.35f * Exp(into, 0.02f);
+        // Each step is accented, the accent rising over a few milliseconds so it does not click.
+        const float pluck = 0.65f + 0.35f * std::min(1.0f, into / 0.004f) * Exp(into, 0.02f);
         const float tail = t < 0.45f ? 1.0f : std::pow(1.0f - (t - 0.45f) / 0.25f, 2.0f);
         return (0.45f * square * pluck + 0.3f * under * std::min(1.0f, t / 0.3f)) * tail;
     });
