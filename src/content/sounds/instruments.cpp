@@ -152,16 +152,16 @@ void Flute(const Voice& v, ToneCache& tones, Buffer& out) {
 void Horn(const Voice& v, ToneCache& tones, Buffer& out) {
     Envelope({0.07f, 0.35f, 0.8f, 0.22f}, v.gate).Fill(out);
     Envelope brightness({0.12f, 0.5f, 0.5f, 0.25f}, v.gate);
-    // A brass note opens up as it is blown: crossfading a muted and an open spectrum follows
+    // A brass note opens up as it is blown: crossfading a muted and an open timbre follows
     // the brightness envelope almost as a swept filter would.
-    const auto spectrum = [&](float cutoff) {
+    const auto timbre = [&](float cutoff) {
         return [&v, cutoff](int k) {
             return (0.6f * SawHarmonic(k) + 0.4f * TriangleHarmonic(k)) * TwoPoleGain(k * v.hz, cutoff);
         };
     };
     const float hz = static_cast<float>(v.hz);
-    const WaveTable& muted = tones.Get(Instrument::Horn, 0, v.hz, spectrum(hz * 1.2f));
-    const WaveTable& open = tones.Get(Instrument::Horn, 1, v.hz, spectrum(std::min(hz * 4.4f, 4500.0f)));
+    const WaveTable& muted = tones.Get(Instrument::Horn, 0, v.hz, timbre(hz * 1.2f));
+    const WaveTable& open = tones.Get(Instrument::Horn, 1, v.hz, timbre(std::min(hz * 4.4f, 4500.0f)));
     const float base = hz / kRate;
     const float start = SeedPhase(v.seed, 1);
     WaveTable::Reader closedTone(muted, start, base), openTone(open, start, base);

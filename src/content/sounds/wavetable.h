@@ -1,4 +1,4 @@
-// One cycle of a fixed spectrum, read back with linear interpolation: a voice whose timbre does
+// One cycle of a fixed blend of harmonics, read back with linear interpolation: a voice whose timbre does
 // not change costs one lookup a sample, however many harmonics it has.
 #pragma once
 
