@@ -1,5 +1,5 @@
-// One cycle of a fixed blend of harmonics, read back with linear interpolation: a voice whose timbre does
-// not change costs one lookup a sample, however many harmonics it has.
+// One cycle of a fixed blend of harmonics, read back with linear interpolation: a voice whose
+// timbre does not change costs one lookup a sample, however many harmonics it has.
 #pragma once
 
 #include <bit>
