@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -44,6 +45,7 @@ std::vector<std::string> OpaqueNames() {
     Append(names, Numbered("StoneQuad4_", 0, 15));
     Append(names, Numbered("Sand", 1, 6));
     Append(names, Numbered("Background", 1, 6));
+    Append(names, Numbered("CreditPicture", 1, 8));
     return names;
 }
 
@@ -79,6 +81,7 @@ std::vector<std::string> TransparentNames() {
     Append(names, PortraitNames());
     Append(names, Numbered("MemoShape", 0, 11));
     Append(names, Numbered("MemoButton", 1, 4));
+    Append(names, Numbered("RulePicture", 1, 8));
     return names;
 }
 
@@ -174,8 +177,10 @@ TEST_F(GamePictures, OpaquePicturesCoverEveryPixelAndOthersLetTheBackgroundThrou
     }
 }
 
-TEST_F(GamePictures, ChapterTilesAreSolidInsideTheirRoundedCorners) {
-    for (const std::string& name : Numbered("ChapterBlock", 1, 6)) {
+TEST_F(GamePictures, ChapterTilesAndRulePicturesAreSolidInsideTheirRoundedCorners) {
+    std::vector<std::string> names = Numbered("ChapterBlock", 1, 6);
+    Append(names, Numbered("RulePicture", 1, 8));
+    for (const std::string& name : names) {
         const ImageData& image = Picture(name);
         EXPECT_EQ(At(image, 0, 0).a, 0) << name;
         for (int y = 0; y < image.height; ++y) ASSERT_EQ(At(image, image.width / 2, y).a, 255) << name << " row " << y;
@@ -221,7 +226,8 @@ TEST_F(GamePictures, PicturesOfOneFamilyCanBeToldApart) {
     const std::vector<std::vector<std::string>> families{
         Numbered("House", 0, 7),         Numbered("Sand", 1, 6),       Numbered("Background", 1, 6),
         Numbered("Badge", 1, 4),         Numbered("Character", 0, 5),  Numbered("ChapterBlock", 1, 6),
-        Numbered("MemoButton", 1, 4),    IconNames(),
+        Numbered("MemoButton", 1, 4),    IconNames(),                  Numbered("RulePicture", 1, 8),
+        Numbered("CreditPicture", 1, 8),
         {"Button", "ButtonBlue", "ButtonGreen", "ButtonRed", "ButtonGrey"},
         {"StageHouse1_0", "StageHouse1_1", "StageHouse1_2"}, {"Crown", "CrownEmpty"}, {"LightningRed", "LightningBlue"}};
     for (const auto& family : families)
@@ -238,6 +244,34 @@ TEST_F(GamePictures, PicturesOfOneFamilyCanBeToldApart) {
         for (int b = a + 1; b <= 6; ++b)
             EXPECT_GT(DifferentShare(Picture("Portrait" + std::to_string(a) + "_0"), Picture("Portrait" + std::to_string(b) + "_0")), 0.05)
                 << "portrait sets " << a << " and " << b;
+}
+
+// Relative luminance of an sRGB pixel.
+double Luminance(Pixel p) {
+    auto linear = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
+}
+
+TEST_F(GamePictures, CreditPagesKeepTheirMiddleDarkEnoughForWhiteText) {
+    for (const std::string& name : Numbered("CreditPicture", 1, 8)) {
+        const ImageData& image = Picture(name);
+        // The brightest pixel where the names scroll still leaves white text its usual contrast.
+        double brightest = 0.0;
+        for (int y = image.height / 4; y < image.height * 3 / 4; ++y)
+            for (int x = image.width / 10; x < image.width * 9 / 10; ++x) brightest = std::max(brightest, Luminance(At(image, x, y)));
+        EXPECT_GE(1.05 / (brightest + 0.05), 4.5) << name;
+    }
+}
+
+TEST_F(GamePictures, ScreenBackdropsHaveTheScreensShape) {
+    std::vector<std::string> screens{"BackgroundMenu", "CurtainDown", "CurtainUp"};
+    Append(screens, Numbered("Background", 1, 6));
+    Append(screens, Numbered("CreditPicture", 1, 8));
+    // Stretched over the 1080 x 1920 canvas, any other shape would be distorted.
+    for (const std::string& name : screens) EXPECT_EQ(Picture(name).width * 16, Picture(name).height * 9) << name;
 }
 
 // The stream pieces, by the sides their index opens.

@@ -1,5 +1,6 @@
 #include "content/content.h"
 #include "content/pictures/families.h"
+#include "content/pictures/page_families.h"
 
 namespace sandtown::content {
 
@@ -16,6 +17,8 @@ void RegisterGamePictures(engine::Resources& resources) {
     art::RegisterPortraitPictures(resources);
     art::RegisterEffectPictures(resources);
     art::RegisterMemoPictures(resources);
+    art::RegisterRulePictures(resources);
+    art::RegisterCreditPictures(resources);
 }
 
 }  // namespace sandtown::content

@@ -1,0 +1,14 @@
+// The pictures of the pages around play: the rules, the credits, the start page and the
+// language choice. RegisterGamePictures calls these with the board's families.
+#pragma once
+
+#include "engine/resources.h"
+
+namespace sandtown::content::art {
+
+void RegisterRulePictures(engine::Resources& resources);      // how to play, one idea each
+void RegisterCreditPictures(engine::Resources& resources);    // backdrops behind the credits
+void RegisterTitlePictures(engine::Resources& resources);     // the start page's emblem and background
+void RegisterLanguagePictures(engine::Resources& resources);  // a badge beside each language's name
+
+}  // namespace sandtown::content::art
