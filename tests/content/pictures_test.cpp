@@ -46,6 +46,7 @@ std::vector<std::string> OpaqueNames() {
     Append(names, Numbered("Sand", 1, 6));
     Append(names, Numbered("Background", 1, 6));
     Append(names, Numbered("CreditPicture", 1, 8));
+    names.push_back("StartBackground");
     return names;
 }
 
@@ -61,6 +62,8 @@ std::vector<std::string> IconNames() {
             "IconStats", "IconPlay", "IconElixir", "IconApple", "IconAssemble", "IconCapitalism", "IconKit",
             "IconLevelUp", "IconWizard"};
 }
+
+std::vector<std::string> LanguageBadgeNames() { return {"LanguageFlagKo", "LanguageFlagEn", "LanguageFlagFr", "LanguageFlagJa"}; }
 
 std::vector<std::string> PortraitNames() {
     std::vector<std::string> names;
@@ -82,6 +85,8 @@ std::vector<std::string> TransparentNames() {
     Append(names, Numbered("MemoShape", 0, 11));
     Append(names, Numbered("MemoButton", 1, 4));
     Append(names, Numbered("RulePicture", 1, 8));
+    Append(names, LanguageBadgeNames());
+    names.push_back("TitleEmblem");
     return names;
 }
 
@@ -227,7 +232,7 @@ TEST_F(GamePictures, PicturesOfOneFamilyCanBeToldApart) {
         Numbered("House", 0, 7),         Numbered("Sand", 1, 6),       Numbered("Background", 1, 6),
         Numbered("Badge", 1, 4),         Numbered("Character", 0, 5),  Numbered("ChapterBlock", 1, 6),
         Numbered("MemoButton", 1, 4),    IconNames(),                  Numbered("RulePicture", 1, 8),
-        Numbered("CreditPicture", 1, 8),
+        Numbered("CreditPicture", 1, 8),  LanguageBadgeNames(),
         {"Button", "ButtonBlue", "ButtonGreen", "ButtonRed", "ButtonGrey"},
         {"StageHouse1_0", "StageHouse1_1", "StageHouse1_2"}, {"Crown", "CrownEmpty"}, {"LightningRed", "LightningBlue"}};
     for (const auto& family : families)
@@ -267,11 +272,21 @@ TEST_F(GamePictures, CreditPagesKeepTheirMiddleDarkEnoughForWhiteText) {
 }
 
 TEST_F(GamePictures, ScreenBackdropsHaveTheScreensShape) {
-    std::vector<std::string> screens{"BackgroundMenu", "CurtainDown", "CurtainUp"};
+    std::vector<std::string> screens{"BackgroundMenu", "CurtainDown", "CurtainUp", "StartBackground"};
     Append(screens, Numbered("Background", 1, 6));
     Append(screens, Numbered("CreditPicture", 1, 8));
     // Stretched over the 1080 x 1920 canvas, any other shape would be distorted.
     for (const std::string& name : screens) EXPECT_EQ(Picture(name).width * 16, Picture(name).height * 9) << name;
+}
+
+TEST_F(GamePictures, TitleEmblemLeavesItsRibbonPlainForTheTitle) {
+    const ImageData& emblem = Picture("TitleEmblem");
+    // The game writes the title across the ribbon: no edge of a drawing may show through it.
+    for (int y = emblem.height * 72 / 100; y < emblem.height * 82 / 100; ++y)
+        for (int x = emblem.width * 3 / 10; x < emblem.width * 7 / 10; ++x) {
+            ASSERT_EQ(At(emblem, x, y).a, 255) << x << "," << y;
+            ASSERT_LT(Distance(At(emblem, x, y), At(emblem, x + 1, y)), 16) << x << "," << y;
+        }
 }
 
 // The stream pieces, by the sides their index opens.

@@ -19,6 +19,8 @@ void RegisterGamePictures(engine::Resources& resources) {
     art::RegisterMemoPictures(resources);
     art::RegisterRulePictures(resources);
     art::RegisterCreditPictures(resources);
+    art::RegisterTitlePictures(resources);
+    art::RegisterLanguagePictures(resources);
 }
 
 }  // namespace sandtown::content
