@@ -189,7 +189,7 @@ Canvas Rangers(const GameCells& cells) {
     Canvas c = Page();
     const float s = 150;
     for (int row = 0; row < 2; ++row) {
-        const float y = row == 0 ? 58.0f : 300.0f;
+        const float y = row == 0 ? 80.0f : 322.0f;
         const Box before = XYWH(150, y, s, s), after = XYWH(600, y, s, s);
         Board(c, cells, before, 1, {"Sand1"});
         const Vec2 lens = before.Centre() + Vec2{30, -26};
@@ -205,7 +205,7 @@ Canvas Rangers(const GameCells& cells) {
         }
     }
     // A faint line between the two outcomes.
-    for (float x = 120; x < 790; x += 26) c.Circle({x, 262}, 4, WithAlpha(pal::kSandDark, 0.6f));
+    for (float x = 120; x < 790; x += 26) c.Circle({x, 284}, 4, WithAlpha(pal::kSandDark, 0.6f));
     return c;
 }
 
@@ -213,12 +213,12 @@ Canvas Rangers(const GameCells& cells) {
 Canvas Constructors(const GameCells& cells) {
     Canvas c = Page();
     const float s = 96;
-    const Box left = XYWH(70, 110, 3 * s, 3 * s), right = XYWH(542, 110, 3 * s, 3 * s);
+    const Box left = XYWH(70, 130, 3 * s, 3 * s), right = XYWH(542, 130, 3 * s, 3 * s);
     Board(c, cells, left, 3, std::vector<std::string>(9, "Sand1"));
     const Vec2 hit = CellBox(left, 3, 3, 1, 1).Centre();
     Burst(c, hit, 44, 70, 8, 0.3f, pal::kWhite, 8);
     Place(c, cells("IconConstructor"), Around(hit + Vec2{40, -46}, 80, 80));
-    Arrow(c, {450, 110 + 1.5f * s}, 110, 0);
+    Arrow(c, {450, 130 + 1.5f * s}, 110, 0);
     Board(c, cells, right, 3, {"House2", "House5", "Sand1", "Sand1", "House0", "House1", "House6", "Sand1", "Sand1"});
     const Box built = CellBox(right, 3, 3, 1, 1);
     c.RoundRectStroke(right.Inset(-22), 30, 7, pal::kGold);

@@ -153,12 +153,13 @@ Canvas StartBackground() {
     std::vector<Vec2> stream;
     for (int i = 0; i <= 30; ++i) {
         const float t = i / 30.0f;
-        stream.push_back({196 - 60 * t + 34 * std::sin(t * 5.5f), kScreenH * 0.66f + kScreenH * 0.36f * t * t});
+        // Out of the far town, swinging wider as it comes near.
+        stream.push_back({96 + 60 * t + (10 + 60 * t) * std::sin(t * 4.6f), kScreenH * 0.6f - 4 + kScreenH * 0.42f * t * t});
     }
-    auto widthAt = [](float t) { return 3.0f + 9.0f * t; };
+    auto widthAt = [](float t) { return 1.5f + 12.0f * t * t; };
     for (int i = 0; i < 30; ++i) {
         const float t = i / 30.0f;
-        c.Line(stream[i], stream[i + 1], widthAt(t) + 3, pal::kManaDeep);
+        c.Line(stream[i], stream[i + 1], widthAt(t) + 1.5f + 2 * t, pal::kManaDeep);
     }
     for (int i = 0; i < 30; ++i) c.Line(stream[i], stream[i + 1], widthAt(i / 30.0f), pal::kMana);
     for (int i = 4; i < 30; ++i) c.Line(stream[i], stream[i + 1], widthAt(i / 30.0f) * 0.35f, pal::kManaLight);
