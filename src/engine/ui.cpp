@@ -30,7 +30,11 @@ void Slider::Press() {
     for (const auto& handler : handlers) GetWorld().RunCallback(*this, "press handler", handler);
 }
 
-void Slider::SetValueWithoutNotify(float value) { value_ = std::clamp(value, minValue, maxValue); }
+void Slider::SetValueWithoutNotify(float value) {
+    value_ = std::clamp(value, minValue, maxValue);
+    if (Image* fill = fillRect.Get())
+        fill->fillAmount = maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f;
+}
 
 void Dropdown::SetValue(int index) {
     if (index == value_) return;

@@ -101,6 +101,8 @@ public:
 
     float minValue = 0.0f;
     float maxValue = 1.0f;
+    // An image filled to the slider's share of its range, as the slider's visible bar.
+    Ref<Image> fillRect;
 
 private:
     float value_ = 0.0f;

@@ -43,6 +43,8 @@ void SoundManager::SetSoundMute(bool value) { saved::WriteInt("SoundMute", value
 bool SoundManager::MusicMute() { return saved::ReadInt("MusicMute", 0) != 0; }
 void SoundManager::SetMusicMute(bool value) { saved::WriteInt("MusicMute", value ? 1 : 0); }
 
+void PlayEffect(int id) { SoundManager::instance->PlaySound(id); }
+
 std::vector<int> SoundManager::TakePlayedEffects() { return std::exchange(played_, {}); }
 
 }  // namespace sandtown

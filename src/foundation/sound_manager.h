@@ -44,4 +44,7 @@ private:
     static inline std::vector<int> played_;
 };
 
+// Plays an effect through the run's sound manager (every scene has one from the logo on).
+void PlayEffect(int id);
+
 }  // namespace sandtown

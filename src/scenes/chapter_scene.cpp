@@ -10,10 +10,13 @@
 #include "board/play/particle_manager.h"
 #include "board/play/player_manager.h"
 #include "board/play/sand_script.h"
+#include "board/play/reward_manager.h"
 #include "board/play/ui_manager.h"
 #include "engine/ui.h"
 #include "foundation/variable_manager.h"
+#include "scenes/common.h"
 #include "scenes/picture_names.h"
+#include "scenes/result_panel.h"
 #include "scenes/ui_builders.h"
 
 namespace sandtown {
@@ -318,6 +321,11 @@ void BuildChapterScene(engine::World& world, int chapter) {
     BuildMemo(canvas, table, memo, sandObject);
     BuildActions(world, canvas, player, hud);
     BuildEffects(canvas, player);
+
+    RewardManager& reward = managers.AddComponent<RewardManager>();
+    reward.SandGrid = &sandGrid;
+    BuildResultPanel(world, canvas, reward);
+    AddCurtains(world);
 
     board.playerManager = &player;
     board.manaManager = &generator;

@@ -6,6 +6,7 @@
 #include "foundation/camera_ratio_script.h"
 #include "scenes/audio_managers.h"
 #include "scenes/chapter_scene.h"
+#include "scenes/menu_scenes.h"
 
 namespace sandtown {
 namespace {
@@ -31,12 +32,17 @@ void Add(engine::SceneRegistry& scenes, std::string name, engine::SceneBuilder b
 }  // namespace
 
 void RegisterGameScenes(engine::SceneRegistry& scenes) {
-    for (const char* name : {"CompanyLogo", "StartingScene", "StatScene", "ChooseChapterScene", "ChooseStagerScene"})
-        Add(scenes, name, EmptyScene);
+    Add(scenes, "CompanyLogo", BuildLogoScene);
+    Add(scenes, "StartingScene", BuildStartScene);
+    Add(scenes, "StatScene", [](engine::World& world) { BuildComingScene(world, &LanguageManager::StatScene); });
+    Add(scenes, "ChooseChapterScene", BuildChapterChoiceScene);
+    Add(scenes, "ChooseStagerScene", BuildStageChoiceScene);
     for (int chapter = 1; chapter <= 6; ++chapter)
         Add(scenes, "Chapter" + std::to_string(chapter) + "Scene",
             [chapter](engine::World& world) { BuildChapterScene(world, chapter); });
-    for (const char* name : {"ShopScene", "FirstLanguageScene", "CreditScene"}) Add(scenes, name, EmptyScene);
+    Add(scenes, "ShopScene", [](engine::World& world) { BuildComingScene(world, &LanguageManager::ShopScene); });
+    Add(scenes, "FirstLanguageScene", BuildLanguageScene);
+    Add(scenes, "CreditScene", BuildCreditScene);
     for (int n = 1; n <= 3; ++n) Add(scenes, "TutorialScene" + std::to_string(n), EmptyScene);
     for (int n = 4; n <= 9; ++n) Add(scenes, "StoryScene" + std::to_string(n), EmptyScene);
     for (int n = 1; n <= 6; ++n) Add(scenes, "CharacterStoryScene" + std::to_string(n), EmptyScene);

@@ -62,7 +62,7 @@ TEST_P(BoardPlayTest, PlaysAWholeBoardToItsLastHouse) {
     Run("set MonsterNumber int 6");
     Run("set NowLanguage text English");
     Run("load " + scene);
-    Run("frames 2");
+    Run("wait 1");  // the opening curtain keeps taps off the board until it has risen
 
     const std::map<std::string, Node> board = ParseTree(Run("tree Canvas/Board"));
     auto cellTag = [&](int n) { return board.at("Canvas/Board/Pixel (" + std::to_string(n) + ")").tag; };

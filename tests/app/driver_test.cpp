@@ -41,8 +41,10 @@ std::vector<std::string> Drive(const std::vector<std::string>& commands, const s
 bool Has(const std::string& answer, const std::string& part) { return answer.find(part) != std::string::npos; }
 
 TEST(ScriptedDriver, DrivesAChapterSceneThroughItsCommands) {
-    const auto answers = Drive({
+    auto answers = Drive({
+        "set NowChapter int 2",
         "load Chapter2Scene",
+        "wait 1",
         "tree Canvas/Board",
         "# a comment, and an empty line, get no answer",
         "",
@@ -61,8 +63,10 @@ TEST(ScriptedDriver, DrivesAChapterSceneThroughItsCommands) {
         "quit",
         "scene",
     });
-    ASSERT_EQ(answers.size(), 15u);
+    ASSERT_EQ(answers.size(), 17u);
+    answers.erase(answers.begin());  // the chapter setting
     EXPECT_EQ(answers[0], R"x({"ok":true,"scene":"Chapter2Scene"})x");
+    answers.erase(answers.begin() + 1);  // the wait for the curtain
     EXPECT_TRUE(Has(answers[1], R"x("path":"Canvas/Board/Pixel (143)")x"));
     EXPECT_TRUE(Has(answers[1], R"x("tag":"ManaStream")x")) << "the board is built when the scene loads";
     EXPECT_EQ(answers[2], R"x({"ok":true,"hit":"Canvas/SandGrid/Sand (5)"})x") << "the cover over the cell takes the tap";

@@ -31,10 +31,12 @@ protected:
     }
 
     const engine::NullAudioBackend& Audio() { return dynamic_cast<const engine::NullAudioBackend&>(game.world.Audio()); }
-    // The clips started since the last call.
-    std::vector<std::string> NewPlays() {
+    // The clips started since the last call; `music` keeps only the tracks.
+    std::vector<std::string> NewPlays(bool music = false) {
         const auto& played = Audio().Played();
-        std::vector<std::string> fresh(played.begin() + static_cast<std::ptrdiff_t>(seen_), played.end());
+        std::vector<std::string> fresh;
+        for (std::size_t i = seen_; i < played.size(); ++i)
+            if (!music || played[i].rfind("bgm", 0) == 0) fresh.push_back(played[i]);
         seen_ = played.size();
         return fresh;
     }
@@ -107,7 +109,7 @@ TEST_F(AudioManagersTest, MusicFollowsTheSceneNames) {
     for (const auto& step : steps) {
         game.world.LoadSceneNow(step.scene);
         game.frames.RunFrames(2);
-        const std::vector<std::string> started = NewPlays();
+        const std::vector<std::string> started = NewPlays(true);
         if (step.started) {
             EXPECT_EQ(started, std::vector<std::string>{step.started}) << step.scene;
         } else {

@@ -127,7 +127,7 @@ TEST_F(PlayerActionsTest, TheWizardIsRolledOnHouseBuildsOnceAStage) {
 }
 
 TEST_F(PlayerActionsTest, AMonsterHitCostsFatigueButNeverBelowNothing) {
-    for (const auto [before, after] : {std::pair{5, 4}, std::pair{0, 0}}) {
+    for (const auto& [before, after] : {std::pair{5, 4}, std::pair{0, 0}}) {
         Equipped().SetInt(CharacterRecord::Fatigue, before);
         CharacterScript::LoadInstance().SaveData();
         LoadChapter(1, 0, 3);

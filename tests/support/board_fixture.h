@@ -11,6 +11,7 @@
 #include "board/play/player_manager.h"
 #include "board/play/sand_script.h"
 #include "board/play/ui_manager.h"
+#include "foundation/scene_manage.h"
 #include "foundation/sound_manager.h"
 #include "foundation/variable_manager.h"
 #include "support/game_world.h"
@@ -25,6 +26,8 @@ protected:
         variables.SetNowChapter(chapter);
         variables.SetManaStreamNumber(extras);
         variables.SetMonsterNumber(monsters);
+        // Open without the curtain, which would keep taps off the board for its first moments.
+        SceneManage::RestartGame = true;
         game.world.LoadSceneNow("Chapter" + std::to_string(chapter) + "Scene");
         SoundManager::TakePlayedEffects();
     }

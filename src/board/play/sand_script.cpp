@@ -22,8 +22,6 @@ EachSandBlock& CoverOf(engine::Object& cover) {
 
 }  // namespace
 
-void PlayEffect(int id) { SoundManager::instance->PlaySound(id); }
-
 SandScript* SandScriptOfChapter(engine::Object& object, int chapter) {
     switch (chapter) {
         case 1: return object.GetComponent<Chapter1SandScript>();

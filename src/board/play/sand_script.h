@@ -11,6 +11,7 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "foundation/sound_manager.h"
 
 namespace sandtown {
 
@@ -97,8 +98,5 @@ public:
 
 // The chapter's board script on `object`, for chapter 1 to 6; none for any other chapter.
 SandScript* SandScriptOfChapter(engine::Object& object, int chapter);
-
-// Sound effects through the run's sound manager.
-void PlayEffect(int id);
 
 }  // namespace sandtown

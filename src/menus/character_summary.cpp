@@ -1,0 +1,38 @@
+#include "menus/character_summary.h"
+
+#include "foundation/character_script.h"
+#include "foundation/global_script.h"
+#include "foundation/language_manager.h"
+#include "foundation/number_text.h"
+#include "foundation/variable_manager.h"
+
+namespace sandtown {
+
+void CharacterSummary::Show() const {
+    const int equipped = CharacterScript::LoadInstance().NowCharacterNum();
+    const CharacterRecord* record = GlobalScript::Instance().ReadCharacterData(equipped);
+    if (!record) throw engine::IndexError("the equipped character number is outside 0 to 5");
+    LanguageManager& texts = LanguageManager::LoadInstance();
+    VariableManager& variables = VariableManager::LoadInstance();
+
+    CharacterNameDisplayer->font = texts.FontChangeFonction();
+    CharacterNameDisplayer->text = texts.CharacterName(equipped);
+    chrLev->text = record->Text(CharacterRecord::Level);
+    FatigueDisplayer->text = record->Text(CharacterRecord::Fatigue);
+    ConstructionScaleDisplayer->text = FormatInt(variables.ConstructionScale());
+    RangerCountDisplayer->text = FormatInt(variables.RangerCount());
+    ExpBar->fillAmount = record->Float(CharacterRecord::Exp) / 100.0f;
+    if (equipped >= 0 && equipped < static_cast<int>(characterImageList.size()))
+        NowCharacterImage->sprite = characterImageList[equipped];
+
+    const int power = record->Int(CharacterRecord::SuperPower);
+    if (power == 0) {
+        BadgeObj->SetActive(false);
+        return;
+    }
+    BadgeObj->SetActive(true);
+    if (power >= 1 && power <= 4)
+        if (auto* badge = BadgeObj->GetComponent<engine::Image>()) badge->sprite = badgeSprites[power - 1];
+}
+
+}  // namespace sandtown

@@ -1,0 +1,46 @@
+#include "scenes/common.h"
+
+#include "engine/ui.h"
+#include "foundation/scene_manage.h"
+#include "scenes/ui_builders.h"
+
+namespace sandtown {
+
+SceneManage& AddCurtains(engine::World& world) {
+    engine::Object& curtains = world.CreateObject("Curtains");
+    curtains.sortingOrder = 100;  // in front of every other root
+    curtains.rect = engine::kCanvas;
+
+    // The closing curtain falls over the screen; the opening one rises off it.
+    engine::Object& down = curtains.AddChild("CuttonDown");
+    down.rect = engine::kCanvas;
+    down.AddComponent<engine::Image>().sprite = {"CurtainDown"};
+    down.AddComponent<engine::Animator>().entryClip = engine::AnimationClip::Slide({0, -1920}, {0, 0}, 0.6f);
+    down.SetActive(false);
+
+    engine::Object& up = curtains.AddChild("CuttonUp");
+    up.rect = engine::kCanvas;
+    up.AddComponent<engine::Image>().sprite = {"CurtainUp"};
+    up.AddComponent<engine::Animator>().entryClip = engine::AnimationClip::Slide({0, 0}, {0, -1920}, 0.7f);
+    up.SetActive(false);
+
+    SceneManage& scenes = world.CreateObject("SceneManage").AddComponent<SceneManage>();
+    scenes.CuttonUp = &up;
+    scenes.CuttonDown = &down;
+    return scenes;
+}
+
+void AddBackButton(engine::World&, engine::Object& canvas, const std::string& scene) {
+    engine::Button& back = layout::Tappable(canvas, "BackButton", {30, 40, 130, 130}, "ButtonRound",
+                                            [scene] { SceneManage::LoadInstance().Enumchange(scene); });
+    layout::Picture(back.Owner(), "Icon", {25, 25, 80, 80}, "IconArrowLeft");
+}
+
+engine::Object& AddCanvas(engine::World& world, const std::string& background) {
+    engine::Object& canvas = world.CreateObject("Canvas");
+    canvas.rect = engine::kCanvas;
+    layout::Picture(canvas, "Background", engine::kCanvas, background);
+    return canvas;
+}
+
+}  // namespace sandtown

@@ -1,0 +1,56 @@
+// The credits, and the screens that are still to come.
+#include <string>
+
+#include "engine/ui.h"
+#include "foundation/language_manager.h"
+#include "foundation/scene_manage.h"
+#include "menus/credit_manager.h"
+#include "scenes/common.h"
+#include "scenes/menu_scenes.h"
+#include "scenes/ui_builders.h"
+
+namespace sandtown {
+
+using engine::Object;
+using layout::Label;
+using layout::Picture;
+using layout::Tappable;
+namespace colour = layout::colour;
+
+void BuildCreditScene(engine::World& world) {
+    Object& canvas = world.CreateObject("Canvas");
+    canvas.rect = engine::kCanvas;
+    Picture(canvas, "Night", engine::kCanvas, "", engine::Color::FromBytes(24, 20, 18));
+    engine::Image& picture = Picture(canvas, "Picture", engine::kCanvas, "CreditPicture1");
+    auto& animator = picture.Owner().AddComponent<engine::Animator>();
+    animator.triggerClips["Open"] = engine::AnimationClip::Fade(0.0f, 1.0f, 1.2f);
+    animator.triggerClips["Close"] = engine::AnimationClip::Fade(1.0f, 0.0f, 1.2f);
+    engine::Text& words = Label(picture.Owner(), "Caption", {90, 420, 900, 1080}, "", 52, colour::kLight);
+
+    auto& credits = world.CreateObject("Credits").AddComponent<CreditManager>();
+    credits.backgroundImage = &picture;
+    credits.backgroundAnimator = &animator;
+    for (int i = 0; i < 8; ++i) credits.backSprites[i] = {"CreditPicture" + std::to_string(i + 1)};
+    engine::Ref<CreditManager> ending = &credits;
+    engine::Button& end = Tappable(canvas, "EndButton", {340, 1700, 400, 140}, "ButtonGreen", [ending] { ending->EndBUttonFonction(); });
+    Picture(end.Owner(), "Icon", {150, 20, 100, 100}, "IconClose");
+    credits.EndButton = &end.Owner();
+    auto& caption = picture.Owner().AddComponent<CreditPageCaption>();
+    caption.credits = &credits;
+    caption.caption = &words;
+    credits.sceneManage = &AddCurtains(world);
+}
+
+void BuildComingScene(engine::World& world, std::string (LanguageManager::*title)() const) {
+    Object& canvas = AddCanvas(world, "BackgroundMenu");
+    Object& panel = Picture(canvas, "Panel", {140, 700, 800, 400}, "Panel").Owner();
+    LanguageManager& texts = LanguageManager::LoadInstance();
+    engine::Text& heading = Label(panel, "Title", {40, 60, 720, 140}, (texts.*title)(), 72, colour::kInk);
+    heading.font = texts.FontChangeFonction();
+    engine::Text& soon = Label(panel, "Soon", {40, 220, 720, 120}, texts.NotReady(), 48, colour::kInk);
+    soon.font = texts.FontChangeFonction();
+    AddBackButton(world, canvas, "StartingScene");
+    AddCurtains(world);
+}
+
+}  // namespace sandtown

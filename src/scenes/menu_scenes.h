@@ -1,0 +1,21 @@
+// The builders of the scenes around the boards.
+#pragma once
+
+#include <string>
+
+#include "engine/world.h"
+#include "foundation/language_manager.h"
+
+namespace sandtown {
+
+void BuildLogoScene(engine::World& world);
+void BuildLanguageScene(engine::World& world);
+void BuildStartScene(engine::World& world);
+void BuildChapterChoiceScene(engine::World& world);
+void BuildStageChoiceScene(engine::World& world);
+void BuildCreditScene(engine::World& world);
+// A screen that is not built yet: its title (a text of the language manager) and the way back
+// to the start page.
+void BuildComingScene(engine::World& world, std::string (LanguageManager::*title)() const);
+
+}  // namespace sandtown

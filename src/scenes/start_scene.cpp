@@ -1,0 +1,158 @@
+// The start page: the way to the game, the stats and the shop, and the options menu with its
+// volumes, languages, rules and credits.
+#include <array>
+#include <string>
+
+#include "board/play/manastone_manager.h"
+#include "engine/ui.h"
+#include "foundation/developer_mode.h"
+#include "foundation/scene_manage.h"
+#include "menus/game_rules_manager.h"
+#include "menus/pause_main.h"
+#include "menus/start_page_manager.h"
+#include "scenes/common.h"
+#include "scenes/menu_scenes.h"
+#include "scenes/ui_builders.h"
+
+namespace sandtown {
+namespace {
+
+using engine::Object;
+using engine::Rect;
+using layout::Label;
+using layout::Picture;
+using layout::Tappable;
+namespace colour = layout::colour;
+
+engine::Text& BigButton(Object& canvas, const char* name, Rect rect, const char* picture, const char* icon,
+                        std::function<void()> onClick) {
+    engine::Button& button = Tappable(canvas, name, rect, picture, std::move(onClick));
+    Picture(button.Owner(), "Icon", {40, (rect.h - 110) / 2, 110, 110}, icon);
+    return Label(button.Owner(), "Label", {170, 10, rect.w - 200, rect.h - 20}, "", 60, colour::kLight);
+}
+
+engine::Slider& VolumeRow(Object& panel, const char* name, float y, const char* icon, engine::Text*& percent) {
+    Object& row = panel.AddChild(name);
+    row.rect = {40, y, 820, 130};
+    Picture(row, "Icon", {0, 10, 110, 110}, icon);
+    engine::Image& track = Picture(row, "Track", {140, 35, 500, 60}, "BarBack");
+    track.raycastTarget = true;
+    engine::Image& fill = Picture(track.Owner(), "Fill", {0, 0, 500, 60}, "BarFill");
+    fill.fill = engine::Image::Fill::Horizontal;
+    auto& slider = track.Owner().AddComponent<engine::Slider>();
+    slider.fillRect = &fill;
+    percent = &Label(row, "Percent", {660, 10, 160, 110}, "", 54, colour::kInk);
+    return slider;
+}
+
+void BuildRules(engine::World& world, Object& canvas, PauseMain& menu) {
+    Object& screen = Picture(canvas, "GameRuleScreen", engine::kCanvas, "PanelDark").Owner();
+    screen.GetComponent<engine::Image>()->raycastTarget = true;
+    Object& page = Picture(screen, "Page", {50, 190, 980, 1540}, "Panel").Owner();
+    auto& rules = screen.AddComponent<GameRulesManager>();
+    for (int i = 0; i < 8; ++i) {
+        rules.KoreanSprites[i] = {"RulePicture" + std::to_string(i + 1)};
+        rules.EnglishSprites[i] = {"RulePicture" + std::to_string(i + 1)};
+    }
+    rules.BackgroundImg = &Picture(page, "Picture", {90, 60, 800, 622}, "RulePicture1");
+    engine::Text& words = Label(page, "Caption", {60, 720, 860, 480}, "", 44, colour::kInk);
+    rules.PageText = &Label(page, "PageText", {340, 1250, 300, 90}, "", 48, colour::kInk);
+    rules.PageText->font = layout::Font(world, "English");
+    engine::Ref<GameRulesManager> turning = &rules;
+    Picture(Tappable(page, "PageLeft", {70, 1230, 170, 130}, "Button", [turning] { turning->PageLeft(); }).Owner(),
+            "Icon", {40, 15, 100, 100}, "IconArrowLeft");
+    Picture(Tappable(page, "PageRight", {740, 1230, 170, 130}, "Button", [turning] { turning->PageRight(); }).Owner(),
+            "Icon", {40, 15, 100, 100}, "IconArrowRight");
+    engine::Ref<PauseMain> closing = &menu;
+    Picture(Tappable(page, "Close", {420, 1380, 140, 130}, "ButtonRed", [closing] { closing->GameRuleClicker(); }).Owner(),
+            "Icon", {25, 20, 90, 90}, "IconClose");
+    auto& caption = screen.AddComponent<RulePageCaption>();
+    caption.rules = &rules;
+    caption.caption = &words;
+    menu.GameRuleScreen = &screen;
+    menu.gameRulesManager = &rules;
+}
+
+void BuildOptions(engine::World& world, Object& canvas, PauseMain& menu, StartPageManager& page) {
+    engine::Ref<PauseMain> options = &menu;
+    Picture(Tappable(canvas, "OptionsButton", {30, 40, 130, 130}, "ButtonRound", [options] { options->PauseClicker(); })
+                .Owner(),
+            "Icon", {25, 25, 80, 80}, "IconPause");
+
+    Object& screen = Picture(canvas, "PauseScreen", engine::kCanvas, "PanelDark").Owner();
+    screen.GetComponent<engine::Image>()->raycastTarget = true;
+    Object& panel = Picture(screen, "Panel", {90, 230, 900, 1460}, "Panel").Owner();
+    menu.pause = &Label(panel, "Title", {40, 30, 820, 110}, "", 62, colour::kInk);
+
+    engine::Text* bgmPercent = nullptr;
+    engine::Text* effectPercent = nullptr;
+    engine::Slider& music = VolumeRow(panel, "Music", 170, "IconMusic", bgmPercent);
+    engine::Slider& effects = VolumeRow(panel, "Effects", 320, "IconSound", effectPercent);
+    music.AddListener([options](float) { options->SetBgmVolume(); });
+    effects.AddListener([options](float) { options->SetSoundVolume(); });
+    music.AddPressListener([options] { options->ClickSoundForVolume(); });
+    effects.AddPressListener([options] { options->ClickSoundForVolume(); });
+    menu.bgmSlider = &music;
+    menu.SoundSlider = &effects;
+    menu.bgmNum = bgmPercent;
+    menu.effectNum = effectPercent;
+
+    menu.langue = &Label(panel, "Langue", {40, 480, 820, 80}, "", 46, colour::kInk);
+    const std::array<const char*, 4> flags{"LanguageFlagKo", "LanguageFlagEn", "LanguageFlagFr", "LanguageFlagJa"};
+    for (int i = 0; i < 4; ++i) {
+        engine::Button& button = Tappable(panel, "Language" + std::to_string(i), {50.0f + 205.0f * i, 580, 185, 130},
+                                          flags[i], [options, i] { options->ChangeLanguageButton(i); });
+        menu.LanguageButtons[i] = &Picture(button.Owner(), "Mark", {-8, -8, 201, 146}, "Highlight");
+    }
+    engine::Ref<StartPageManager> start = &page;
+    menu.onLanguageChanged = [start] { start->TextSetting(); };
+
+    auto row = [&](const char* name, float y, const char* picture, std::function<void()> onClick) -> engine::Text& {
+        engine::Button& button = Tappable(panel, name, {150, y, 600, 150}, picture, std::move(onClick));
+        return Label(button.Owner(), "Label", {20, 10, 560, 130}, "", 52, colour::kLight);
+    };
+    menu.gamerules = &row("Rules", 770, "ButtonBlue", [options] { options->GameRuleClicker(); });
+    menu.credit = &row("Credits", 950, "ButtonBlue", [] { SceneManage::LoadInstance().Enumchange("CreditScene"); });
+    menu.backGame = &row("Back", 1130, "ButtonGreen", [options] { options->PauseClicker(); });
+    menu.pauseScreen = &screen;
+    BuildRules(world, canvas, menu);
+}
+
+void BuildDeveloperControls(Object& canvas, StartPageManager& page) {
+    engine::Ref<StartPageManager> start = &page;
+    engine::Button& open = Tappable(canvas, "DeveloperOpenAll", {40, 1760, 480, 120}, "ButtonGrey", [start] { start->Cheat(); });
+    Label(open.Owner(), "Label", {10, 10, 460, 100}, "Open every stage", 40, colour::kLight);
+    engine::Button& reset =
+        Tappable(canvas, "DeveloperReset", {560, 1760, 480, 120}, "ButtonRed", [start] { start->ResetPlayerPref(); });
+    Label(reset.Owner(), "Label", {10, 10, 460, 100}, "Delete the profile", 40, colour::kLight);
+}
+
+}  // namespace
+
+void BuildStartScene(engine::World& world) {
+    Object& canvas = AddCanvas(world, "StartBackground");
+    Picture(canvas, "TitleEmblem", {140, 170, 800, 500}, "TitleEmblem");
+    Label(canvas, "Title", {190, 540, 700, 120}, "SANDTOWN", 92, colour::kInk).font = layout::Font(world, "English");
+
+    Object& purse = Picture(canvas, "Manastones", {730, 45, 320, 110}, "Panel").Owner();
+    Picture(purse, "Icon", {10, 10, 90, 90}, "IconManastone");
+    engine::Text& stones = Label(purse, "Value", {100, 10, 200, 90}, "0", 48, colour::kInk);
+    stones.font = layout::Font(world, "English");
+    stones.Owner().AddComponent<ManaDIsplayer>();
+
+    Object& managers = world.CreateObject("StartPage");
+    StartPageManager& page = managers.AddComponent<StartPageManager>();
+    engine::Ref<StartPageManager> start = &page;
+    page.text3 = &BigButton(canvas, "GameButton", {190, 800, 700, 230}, "ButtonGreen", "IconPlay", [start] { start->ClickGame(); });
+    page.text1 = &BigButton(canvas, "StatsButton", {190, 1080, 700, 190}, "ButtonBlue", "IconStats",
+                            [] { SceneManage::LoadInstance().Enumchange("StatScene"); });
+    page.text2 = &BigButton(canvas, "ShopButton", {190, 1320, 700, 190}, "ButtonBlue", "IconShop",
+                            [] { SceneManage::LoadInstance().Enumchange("ShopScene"); });
+    if (DeveloperMode::enabled) BuildDeveloperControls(canvas, page);
+
+    PauseMain& menu = managers.AddComponent<PauseMain>();
+    BuildOptions(world, canvas, menu, page);
+    AddCurtains(world);
+}
+
+}  // namespace sandtown
