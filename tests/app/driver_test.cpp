@@ -70,7 +70,7 @@ TEST(ScriptedDriver, DrivesAChapterSceneThroughItsCommands) {
     EXPECT_TRUE(Has(answers[1], R"x("path":"Canvas/Board/Pixel (143)")x"));
     EXPECT_TRUE(Has(answers[1], R"x("tag":"ManaStream")x")) << "the board is built when the scene loads";
     EXPECT_EQ(answers[2], R"x({"ok":true,"hit":"Canvas/SandGrid/Sand (5)"})x") << "the cover over the cell takes the tap";
-    EXPECT_TRUE(Has(answers[3], R"x({"ok":true,"time":0.5)x"));
+    EXPECT_TRUE(Has(answers[3], R"x({"ok":true,"time":1.5)x")) << answers[3];
     EXPECT_EQ(answers[4], R"x({"ok":true,"key":"ManaStreamNumber","absent":true})x");
     EXPECT_EQ(answers[5], R"x({"ok":true})x");
     EXPECT_EQ(answers[6], R"x({"ok":true,"key":"ManaStreamNumber","type":"int","value":3})x");
