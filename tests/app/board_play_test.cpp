@@ -4,41 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "app/script_driver.h"
 #include "board/generation/chapter_board_table.h"
+#include "support/driver_tree.h"
 #include "support/game_world.h"
 
 namespace sandtown {
 namespace {
-
-struct Node {
-    std::string tag;
-    std::string picture;
-    std::string text;
-    float alpha = 1.0f;
-};
-
-// Objects of a `tree` answer by path.
-std::map<std::string, Node> ParseTree(const std::string& answer) {
-    static const std::regex object(
-        R"x(\{"path":"([^"]*)","name":"[^"]*","tag":"([^"]*)","active":(?:true|false),"rect":\[[^\]]*\],"picture":(null|"[^"]*"),"text":(null|"(?:[^"\\]|\\.)*"),"color":(null|\[[^\]]*\])\})x");
-    std::map<std::string, Node> nodes;
-    for (auto it = std::sregex_iterator(answer.begin(), answer.end(), object); it != std::sregex_iterator(); ++it) {
-        Node node;
-        node.tag = (*it)[2];
-        node.picture = (*it)[3];
-        const std::string text = (*it)[4];
-        node.text = text == "null" ? "" : text.substr(1, text.size() - 2);
-        const std::string colour = (*it)[5];
-        if (colour != "null") node.alpha = std::stof(colour.substr(colour.rfind(',') + 1));
-        nodes[(*it)[1]] = node;
-    }
-    return nodes;
-}
 
 class BoardPlayTest : public ::testing::TestWithParam<int> {
 protected:
@@ -64,7 +39,7 @@ TEST_P(BoardPlayTest, PlaysAWholeBoardToItsLastHouse) {
     Run("load " + scene);
     Run("wait 1");  // the opening curtain keeps taps off the board until it has risen
 
-    const std::map<std::string, Node> board = ParseTree(Run("tree Canvas/Board"));
+    const std::map<std::string, testing::Node> board = testing::ParseTree(Run("tree Canvas/Board"));
     auto cellTag = [&](int n) { return board.at("Canvas/Board/Pixel (" + std::to_string(n) + ")").tag; };
     auto stone = [&](int n) {
         return std::find(table.stoneCells.begin(), table.stoneCells.end(), n) != table.stoneCells.end();
@@ -72,7 +47,7 @@ TEST_P(BoardPlayTest, PlaysAWholeBoardToItsLastHouse) {
     int rangersUsed = 0;
     bool probedAStream = false, builtAMonster = false;
     for (int action = 0; action < table.Cells(); ++action) {
-        const auto covers = ParseTree(Run("tree Canvas/SandGrid"));
+        const auto covers = testing::ParseTree(Run("tree Canvas/SandGrid"));
         auto hidden = [&](int n) { return covers.at("Canvas/SandGrid/Sand (" + std::to_string(n) + ")").alpha > 0.0f && !stone(n); };
         int hiddenHouses = 0, hiddenMonsters = 0;
         for (int n = 0; n < table.Cells(); ++n) {
@@ -80,7 +55,7 @@ TEST_P(BoardPlayTest, PlaysAWholeBoardToItsLastHouse) {
             hiddenHouses += cellTag(n) == "House";
             hiddenMonsters += cellTag(n) == "Monster";
         }
-        const auto counters = ParseTree(Run("tree Canvas/Counters"));
+        const auto counters = testing::ParseTree(Run("tree Canvas/Counters"));
         ASSERT_EQ(counters.at("Canvas/Counters/Houses/Value").text, std::to_string(hiddenHouses)) << "action " << action;
         ASSERT_EQ(counters.at("Canvas/Counters/Monsters/Value").text, std::to_string(hiddenMonsters)) << "action " << action;
         ASSERT_EQ(counters.at("Canvas/Counters/Rangers/Value").text, std::to_string(10 - rangersUsed));
@@ -111,10 +86,10 @@ TEST_P(BoardPlayTest, PlaysAWholeBoardToItsLastHouse) {
         EXPECT_NE(Run(std::string("tap Canvas/Actions/") + button).find(button), std::string::npos);
         Run("frames 1");
     }
-    const auto counters = ParseTree(Run("tree Canvas/Counters"));
+    const auto counters = testing::ParseTree(Run("tree Canvas/Counters"));
     EXPECT_EQ(counters.at("Canvas/Counters/Houses/Value").text, "0");
     EXPECT_TRUE(probedAStream && builtAMonster);
-    EXPECT_EQ(ParseTree(Run("tree Canvas/TopBar")).at("Canvas/TopBar/TownLevel").text, "1") << "no stream was broken";
+    EXPECT_EQ(testing::ParseTree(Run("tree Canvas/TopBar")).at("Canvas/TopBar/TownLevel").text, "1") << "no stream was broken";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChapter, BoardPlayTest, ::testing::Range(1, 7));
