@@ -126,9 +126,11 @@ TEST_F(SceneChangesTest, TheLanguageChoiceStoresEnglishAtOnceThenThePlayersPick)
         EXPECT_EQ(language.NowLanguage(), choice.identifier);
         EXPECT_EQ(label.text, choice.label) << "French and Japanese keep the label they had";
         EXPECT_EQ(label.font, language.FontChangeFonction());
+        EXPECT_TRUE(start.ActiveSelf());
+        // Back to the choice, as if the scene were new.
         game.world.FindObject("Canvas/ChooseLanguage")->SetActive(true);
+        start.SetActive(false);
     }
-    EXPECT_TRUE(start.ActiveSelf());
 }
 
 }  // namespace
