@@ -41,6 +41,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         else if (flag == "--after") line.after = ParseSeconds(flag, value());
         else if (flag == "--script") line.script = value();
         else if (flag == "--headless") line.headless = true;
+        else if (flag == "--developer") line.developer = true;
         else if (flag == "--help" || flag == "-h") line.help = true;
         else if (flag == "--version") line.version = true;
         else throw std::invalid_argument("unknown option " + flag + " (try --help)");
@@ -60,6 +61,7 @@ std::string UsageText() {
            "  --script FILE   drive the game with commands from FILE (- for standard input);\n"
            "                  answers are JSON lines on standard output\n"
            "  --seed N        seed the random source, for repeatable boards\n"
+           "  --developer     show the developer controls (open every stage, delete the profile)\n"
            "  --help          show this text\n"
            "  --version       show the version\n";
 }

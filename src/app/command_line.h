@@ -18,6 +18,7 @@ struct CommandLine {
     double after = 1.0;
     std::string script;                        // run the scripted driver on this file ("-": standard input)
     bool headless = false;
+    bool developer = false;                    // the developer controls in the scenes
     bool help = false;
     bool version = false;
 };

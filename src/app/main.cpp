@@ -27,6 +27,7 @@
 #include "engine/random.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/platform.h"
+#include "foundation/developer_mode.h"
 
 namespace {
 
@@ -216,6 +217,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
     if (line.seed) engine::Random::SetSource(std::make_unique<engine::SeededRandom>(*line.seed));
+    sandtown::DeveloperMode::enabled = line.developer;
 
     try {
         const auto profile = line.profile.empty() ? sandtown::DefaultProfileDirectory() : line.profile;

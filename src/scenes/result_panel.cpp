@@ -59,7 +59,18 @@ void GoTo(const std::string& scene) { SceneManage::LoadInstance().Enumchange(sce
 
 }  // namespace
 
-void BuildResultPanel(engine::World& world, Object& canvas, RewardManager& reward) {
+void BuildResultPanel(engine::World&, Object& canvas, RewardManager& reward) {
+    // The end effects over the board, under the panel.
+    Object& ending = Picture(canvas, "EndingParticle", {190, 560, 700, 700}, "AwakenEffect").Owner();
+    ending.AddComponent<engine::Animator>().entryClip = engine::AnimationClip::Pulse(0.9f, 1.1f, 0.7f);
+    reward.EndingParticle = &ending;
+    Object& phase = Picture(canvas, "PhaseParticle", {240, 610, 600, 600}, "Spark").Owner();
+    phase.AddComponent<engine::Animator>().entryClip = engine::AnimationClip::Fade(0.0f, 1.0f, 0.5f);
+    reward.PhaseParticle = &phase;
+    Object& fail = Picture(canvas, "FailParticle", {40, 460, 1000, 1000}, "LightningRed").Owner();
+    fail.AddComponent<engine::Animator>().entryClip = engine::AnimationClip::Fade(1.0f, 0.3f, 1.0f);
+    reward.failparticle = &fail;
+
     Object& panel = Picture(canvas, "Pop", {60, 200, 960, 1480}, "Panel").Owner();
     panel.GetComponent<engine::Image>()->raycastTarget = true;
     panel.localPosition = {0.0f, ResultMoving::kUp};
@@ -100,17 +111,6 @@ void BuildResultPanel(engine::World& world, Object& canvas, RewardManager& rewar
     slide.GoingUpButton = &up.Owner();
     reward.Pop = &panel;
 
-    // The end effects over the board.
-    Object& ending = Picture(canvas, "EndingParticle", {190, 560, 700, 700}, "AwakenEffect").Owner();
-    ending.AddComponent<engine::Animator>().entryClip = engine::AnimationClip::Pulse(0.9f, 1.1f, 0.7f);
-    reward.EndingParticle = &ending;
-    Object& phase = Picture(canvas, "PhaseParticle", {240, 610, 600, 600}, "Spark").Owner();
-    phase.AddComponent<engine::Animator>().entryClip = engine::AnimationClip::Fade(0.0f, 1.0f, 0.5f);
-    reward.PhaseParticle = &phase;
-    Object& fail = Picture(canvas, "FailParticle", {40, 460, 1000, 1000}, "LightningRed").Owner();
-    fail.AddComponent<engine::Animator>().entryClip = engine::AnimationClip::Fade(1.0f, 0.3f, 1.0f);
-    reward.failparticle = &fail;
-    (void)world;
 }
 
 }  // namespace sandtown

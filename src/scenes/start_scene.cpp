@@ -98,11 +98,22 @@ void BuildOptions(engine::World& world, Object& canvas, PauseMain& menu, StartPa
     menu.effectNum = effectPercent;
 
     menu.langue = &Label(panel, "Langue", {40, 480, 820, 80}, "", 46, colour::kInk);
-    const std::array<const char*, 4> flags{"LanguageFlagKo", "LanguageFlagEn", "LanguageFlagFr", "LanguageFlagJa"};
+    struct Language {
+        const char* flag;
+        const char* name;
+        const char* font;
+    };
+    const std::array<Language, 4> languages{{{"LanguageFlagKo", "한국어", "Korean"},
+                                             {"LanguageFlagEn", "English", "English"},
+                                             {"LanguageFlagFr", "Français", "LiberationSans SDF"},
+                                             {"LanguageFlagJa", "日本語", "Japanese"}}};
     for (int i = 0; i < 4; ++i) {
-        engine::Button& button = Tappable(panel, "Language" + std::to_string(i), {50.0f + 205.0f * i, 580, 185, 130},
-                                          flags[i], [options, i] { options->ChangeLanguageButton(i); });
+        engine::Button& button = Tappable(panel, "Language" + std::to_string(i), {50.0f + 205.0f * i, 570, 185, 130},
+                                          languages[i].flag, [options, i] { options->ChangeLanguageButton(i); });
         menu.LanguageButtons[i] = &Picture(button.Owner(), "Mark", {-8, -8, 201, 146}, "Highlight");
+        Label(panel, std::string("LanguageName") + std::to_string(i), {40.0f + 205.0f * i, 700, 205, 60}, languages[i].name,
+              34, colour::kInk)
+            .font = layout::Font(world, languages[i].font);
     }
     engine::Ref<StartPageManager> start = &page;
     menu.onLanguageChanged = [start] { start->TextSetting(); };
@@ -111,8 +122,8 @@ void BuildOptions(engine::World& world, Object& canvas, PauseMain& menu, StartPa
         engine::Button& button = Tappable(panel, name, {150, y, 600, 150}, picture, std::move(onClick));
         return Label(button.Owner(), "Label", {20, 10, 560, 130}, "", 52, colour::kLight);
     };
-    menu.gamerules = &row("Rules", 770, "ButtonBlue", [options] { options->GameRuleClicker(); });
-    menu.credit = &row("Credits", 950, "ButtonBlue", [] { SceneManage::LoadInstance().Enumchange("CreditScene"); });
+    menu.gamerules = &row("Rules", 800, "ButtonBlue", [options] { options->GameRuleClicker(); });
+    menu.credit = &row("Credits", 975, "ButtonBlue", [] { SceneManage::LoadInstance().Enumchange("CreditScene"); });
     menu.backGame = &row("Back", 1130, "ButtonGreen", [options] { options->PauseClicker(); });
     menu.pauseScreen = &screen;
     BuildRules(world, canvas, menu);
@@ -132,7 +143,7 @@ void BuildDeveloperControls(Object& canvas, StartPageManager& page) {
 void BuildStartScene(engine::World& world) {
     Object& canvas = AddCanvas(world, "StartBackground");
     Picture(canvas, "TitleEmblem", {140, 170, 800, 500}, "TitleEmblem");
-    Label(canvas, "Title", {190, 540, 700, 120}, "SANDTOWN", 92, colour::kInk).font = layout::Font(world, "English");
+    Label(canvas, "Title", {190, 535, 700, 120}, "SANDTOWN", 92, colour::kLight).font = layout::Font(world, "English");
 
     Object& purse = Picture(canvas, "Manastones", {730, 45, 320, 110}, "Panel").Owner();
     Picture(purse, "Icon", {10, 10, 90, 90}, "IconManastone");
