@@ -143,7 +143,7 @@ void BuildDeveloperControls(Object& canvas, StartPageManager& page) {
 void BuildStartScene(engine::World& world) {
     Object& canvas = AddCanvas(world, "StartBackground");
     Picture(canvas, "TitleEmblem", {140, 170, 800, 500}, "TitleEmblem");
-    Label(canvas, "Title", {190, 535, 700, 120}, "SANDTOWN", 92, colour::kLight).font = layout::Font(world, "English");
+    Label(canvas, "Title", {190, 535, 700, 120}, "SANDTOWN", 78, colour::kLight).font = layout::Font(world, "English");
 
     Object& purse = Picture(canvas, "Manastones", {730, 45, 320, 110}, "Panel").Owner();
     Picture(purse, "Icon", {10, 10, 90, 90}, "IconManastone");
