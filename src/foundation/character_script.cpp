@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 
+#include "engine/errors.h"
 #include "engine/log.h"
 #include "foundation/global_script.h"
 #include "foundation/number_text.h"
@@ -59,6 +60,12 @@ CharacterRecord RosterRecord(int i) {
     record.SetInt(CharacterRecord::MaxFatigue, kFatigue.at(i));
     record.SetInt(CharacterRecord::SuperPower, 0);
     return record;
+}
+
+CharacterRecord& EquippedCharacterRecord() {
+    CharacterRecord* record = GlobalScript::Instance().ReadCharacterData(CharacterScript::LoadInstance().NowCharacterNum());
+    if (!record) throw engine::IndexError("the equipped character number is outside 0 to 5");
+    return *record;
 }
 
 int CharacterScript::NowCharacterNum() const { return saved::ReadProtectedInt("NowCharacterNum", 0); }

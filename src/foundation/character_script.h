@@ -39,4 +39,7 @@ public:
 // The first-run record of character i (0 to 5).
 CharacterRecord RosterRecord(int i);
 
+// The equipped character's record in the holder; IndexError when the saved number is not 0 to 5.
+CharacterRecord& EquippedCharacterRecord();
+
 }  // namespace sandtown

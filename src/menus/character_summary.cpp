@@ -10,8 +10,7 @@ namespace sandtown {
 
 void CharacterSummary::Show() const {
     const int equipped = CharacterScript::LoadInstance().NowCharacterNum();
-    const CharacterRecord* record = GlobalScript::Instance().ReadCharacterData(equipped);
-    if (!record) throw engine::IndexError("the equipped character number is outside 0 to 5");
+    const CharacterRecord* record = &EquippedCharacterRecord();
     LanguageManager& texts = LanguageManager::LoadInstance();
     VariableManager& variables = VariableManager::LoadInstance();
 

@@ -12,16 +12,6 @@
 #include "menus/stage_tables.h"
 
 namespace sandtown {
-namespace {
-
-CharacterRecord& EquippedRecord() {
-    CharacterRecord* record = GlobalScript::Instance().ReadCharacterData(CharacterScript::LoadInstance().NowCharacterNum());
-    if (!record) throw engine::IndexError("the equipped character number is outside 0 to 5");
-    return *record;
-}
-
-}  // namespace
-
 ChooseStageManager::ChooseStageManager() {
     for (int chapter = 1; chapter <= 6; ++chapter)
         for (int k = 1; k <= 8; ++k) Incometable[8 * (chapter - 1) + k - 1] = IncomeOfStage(10 * chapter + k);
@@ -119,7 +109,7 @@ void ChooseStageManager::DifficultySettingFonction(int thisStage) {
 
 float ChooseStageManager::ExpCalculate(int nowstage) {
     const int reference = SearchCharacterNumAndLev(CharacterScript::LoadInstance().NowCharacterNum(),
-                                                   EquippedRecord().Int(CharacterRecord::Level));
+                                                   EquippedCharacterRecord().Int(CharacterRecord::Level));
     engine::Log::Info(FormatInt(DifficultyRank(reference) - DifficultyRank(nowstage)));
     return ExperiencePercentage(reference, nowstage);
 }
@@ -135,7 +125,7 @@ int ChooseStageManager::FatigueCost(int requireFatigue, int superPower) {
 void ChooseStageManager::GoGameScene() {
     VariableManager& variables = VariableManager::LoadInstance();
     if (!MarathonManager::MarathonMode) {
-        CharacterRecord& record = EquippedRecord();
+        CharacterRecord& record = EquippedCharacterRecord();
         const int fatigue = record.Int(CharacterRecord::Fatigue);
         const int cost = FatigueCost(variables.RequireFatigue(), record.Int(CharacterRecord::SuperPower));
         if (fatigue < cost) {

@@ -9,12 +9,12 @@
 #include "foundation/scene_manage.h"
 #include "foundation/sound_manager.h"
 #include "menus/choose_stage_manager.h"
-#include "support/game_world.h"
+#include "support/scene_fixture.h"
 
 namespace sandtown {
 namespace {
 
-class SelectionScreensTest : public ::testing::Test {
+class SelectionScreensTest : public testing::SceneFixture {
 protected:
     void SetUp() override {
         MarathonManager::MarathonMode = false;
@@ -28,26 +28,8 @@ protected:
     }
     void TearDown() override { MarathonManager::MarathonMode = false; }
 
-    void Open(const char* scene) {
-        SceneManage::RestartGame = true;  // no curtain over the buttons
-        game.world.LoadSceneNow(scene);
-        SoundManager::TakePlayedEffects();
-    }
-    engine::Object& At(const std::string& path) {
-        engine::Object* object = game.world.FindObject(path);
-        if (!object) throw std::runtime_error("no " + path);
-        return *object;
-    }
-    void Tap(const std::string& path) {
-        const engine::TapResult result = game.world.Tap(At(path).WorldRect().Centre());
-        ASSERT_TRUE(result.hit) << path;
-        EXPECT_EQ(result.hit->Path().rfind(path, 0), 0u) << path << " was hidden by " << result.hit->Path();
-    }
-    std::string Text(const std::string& path) { return At(path).GetComponent<engine::Text>()->text; }
     CharacterRecord& Equipped() { return *GlobalScript::Instance().ReadCharacterData(0); }
     VariableManager& Variables() { return VariableManager::LoadInstance(); }
-
-    testing::GameWorld game;
 };
 
 TEST_F(SelectionScreensTest, TheChapterScreenShowsTheOpenedRegionsAndChoosesOne) {

@@ -13,31 +13,14 @@
 #include "menus/game_rules_manager.h"
 #include "menus/pause_main.h"
 #include "menus/start_page_manager.h"
-#include "support/game_world.h"
+#include "support/scene_fixture.h"
 
 namespace sandtown {
 namespace {
 
-class StartPageTest : public ::testing::Test {
+class StartPageTest : public testing::SceneFixture {
 protected:
-    void Open(const char* scene) {
-        SceneManage::RestartGame = true;
-        game.world.LoadSceneNow(scene);
-        SoundManager::TakePlayedEffects();
-    }
-    engine::Object& At(const std::string& path) {
-        engine::Object* object = game.world.FindObject(path);
-        if (!object) throw std::runtime_error("no " + path);
-        return *object;
-    }
-    void Tap(const std::string& path) {
-        const engine::TapResult result = game.world.Tap(At(path).WorldRect().Centre());
-        ASSERT_TRUE(result.hit && result.hit->Path().rfind(path, 0) == 0) << path;
-    }
-    std::string Text(const std::string& path) { return At(path).GetComponent<engine::Text>()->text; }
     engine::PreferenceStore& Store() { return game.world.Prefs(); }
-
-    testing::GameWorld game;
 };
 
 TEST_F(StartPageTest, TheFirstVisitWritesTheRosterAndEquipsTheFirstCharacter) {

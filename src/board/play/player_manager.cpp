@@ -22,12 +22,6 @@ namespace {
 constexpr float kBadgeDelay = 3.75f;
 constexpr float kPowerDelay = 5.0f;
 
-CharacterRecord& EquippedRecord() {
-    CharacterRecord* record = GlobalScript::Instance().ReadCharacterData(CharacterScript::LoadInstance().NowCharacterNum());
-    if (!record) throw engine::IndexError("the equipped character number is outside 0 to 5");
-    return *record;
-}
-
 void Restart(engine::Object& effect) {
     if (effect.ActiveSelf()) effect.SetActive(false);
     effect.SetActive(true);
@@ -157,7 +151,7 @@ bool PlayerManager::Rollthedice() {
 }
 
 void PlayerManager::TakeMonsterFatigue() {
-    CharacterRecord& record = EquippedRecord();
+    CharacterRecord& record = EquippedCharacterRecord();
     const int fatigue = record.Int(CharacterRecord::Fatigue);
     if (fatigue <= 0) return;
     record.SetInt(CharacterRecord::Fatigue, fatigue - monsterFatigue);
@@ -166,7 +160,7 @@ void PlayerManager::TakeMonsterFatigue() {
 
 void PlayerManager::UseSuperPower() {
     if (MarathonManager::MarathonMode) return;
-    switch (EquippedRecord().Int(CharacterRecord::SuperPower)) {
+    switch (EquippedCharacterRecord().Int(CharacterRecord::SuperPower)) {
         case 2:
             SuperPowerEffectFonction();
             Invoke("PowerNumber2", kPowerDelay, [this] { PowerNumber2(); });
@@ -200,7 +194,7 @@ void PlayerManager::delayforEff() {
 void PlayerManager::AwakenTextChange() {
     LanguageManager& texts = LanguageManager::LoadInstance();
     effText->font = texts.FontChangeFonction();
-    const std::string& power = EquippedRecord().Text(CharacterRecord::SuperPower);
+    const std::string& power = EquippedCharacterRecord().Text(CharacterRecord::SuperPower);
     if (power == "0") effText->text = texts.NotyetAwakenned();
     else if (power == "1") effText->text = texts.AwakeningResult1();
     else if (power == "2") effText->text = texts.AwakeningResult2();

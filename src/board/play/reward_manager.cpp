@@ -20,12 +20,6 @@ namespace {
 
 constexpr float kNextPhaseDelay = 1.5f;
 
-CharacterRecord& EquippedRecord() {
-    CharacterRecord* record = GlobalScript::Instance().ReadCharacterData(CharacterScript::LoadInstance().NowCharacterNum());
-    if (!record) throw engine::IndexError("the equipped character number is outside 0 to 5");
-    return *record;
-}
-
 }  // namespace
 
 void RewardManager::Start() {
@@ -100,7 +94,7 @@ void RewardManager::RewardSetting() {
                                  (2 * boosts.ItemScrollUse() + 1));
     const int grade = variables.TownLevel();
     if (grade == 1) {
-        CharacterRecord& record = EquippedRecord();
+        CharacterRecord& record = EquippedCharacterRecord();
         record.SetInt(CharacterRecord::PremierCount, record.Int(CharacterRecord::PremierCount) + 1);
         CharacterScript::LoadInstance().SaveData();
     }
@@ -116,7 +110,7 @@ void RewardManager::RewardSetting() {
 void RewardManager::TextAndStatSetting() {
     ManastoneManager& stones = ManastoneManager::LoadInstance();
     stones.SetManastone(stones.Manastone() + thisroundincome);
-    CharacterRecord& record = EquippedRecord();
+    CharacterRecord& record = EquippedCharacterRecord();
     record.SetFloat(CharacterRecord::Exp, record.Float(CharacterRecord::Exp) + thisroundEXP);
     CharacterScript::LoadInstance().SaveData();
     SandGrid->SetActive(false);
