@@ -50,7 +50,7 @@ TEST_F(StartPageTest, ALaterVisitOnlyOpensTheFirstStageAndEndsAMarathon) {
     EXPECT_FALSE(MarathonManager::MarathonMode);
     EXPECT_EQ(Store().GetString("stage11"), "True");
     EXPECT_EQ(Store().GetString("Data3"), records) << "no record rewritten";
-    EXPECT_EQ(characters.NowCharacterNum(), 3);
+    EXPECT_EQ(CharacterScript::LoadInstance().NowCharacterNum(), 3) << "the scene's manager is a new one";
     EXPECT_EQ(VariableManager::LoadInstance().RangerCount(), 33);
 }
 

@@ -124,9 +124,10 @@ TEST_F(StageEndTest, CrownCodesCountGoodClearsAndCrowns) {
 }
 
 TEST_F(StageEndTest, TheThirdGoodClearOpensTheFollowingStages) {
-    VariableManager& variables = VariableManager::LoadInstance();
+    // Every load makes a new scene-local manager, so it is looked up again each time.
+    const auto variables = [] { return &VariableManager::LoadInstance(); };
     const auto third = [&](int stage) {
-        variables.StageCrownSave(stage, 2);
+        variables()->StageCrownSave(stage, 2);
         EndStage(stage, 0);
     };
     third(14);
@@ -135,18 +136,18 @@ TEST_F(StageEndTest, TheThirdGoodClearOpensTheFollowingStages) {
     third(15);
     EXPECT_TRUE(Open(16));
     EXPECT_TRUE(Open(21));
-    EXPECT_EQ(variables.OpenedChapter(), 2);
-    variables.SetOpenedChapter(3);
+    EXPECT_EQ(variables()->OpenedChapter(), 2);
+    variables()->SetOpenedChapter(3);
     third(25);
     EXPECT_TRUE(Open(26));
     EXPECT_FALSE(Open(31)) << "a later chapter is open already";
-    EXPECT_EQ(variables.OpenedChapter(), 3);
+    EXPECT_EQ(variables()->OpenedChapter(), 3);
     third(18);
     EXPECT_FALSE(Open(19 + 10)) << "the last village opens nothing";
-    variables.SetOpenedChapter(6);
+    variables()->SetOpenedChapter(6);
     third(65);
     EXPECT_TRUE(Open(71)) << "written, though no screen shows it";
-    EXPECT_EQ(variables.OpenedChapter(), 6);
+    EXPECT_EQ(variables()->OpenedChapter(), 6);
 }
 
 TEST_F(StageEndTest, AnAreaBeforeTheLastOneReloadsTheSceneAndPaysNothing) {
@@ -165,8 +166,8 @@ TEST_F(StageEndTest, AnAreaBeforeTheLastOneReloadsTheSceneAndPaysNothing) {
 }
 
 TEST_F(StageEndTest, AMarathonEndsOnItsThirdBrokenStreamAndKeepsTheBest) {
-    MarathonManager& marathon = MarathonManager::LoadInstance();
-    marathon.RandomSetting(1);
+    const auto marathon = [] { return &MarathonManager::LoadInstance(); };
+    marathon()->RandomSetting(1);
     VariableManager::LoadInstance().SetNowStage(19);
     LoadChapter(1, 2, 4);
     Variables().LeftHouse = 0;
@@ -174,17 +175,17 @@ TEST_F(StageEndTest, AMarathonEndsOnItsThirdBrokenStreamAndKeepsTheBest) {
     EXPECT_EQ(VariableManager::NowPhaseNumber, 2) << "a cleared marathon area moves on";
     game.frames.RunSeconds(1.6);
     MarathonManager::MarathonHouse = 17;
-    marathon.SetRankChp1(20);
+    marathon()->SetRankChp1(20);
     VariableManager::BrokenManaCount = 3;
     game.frames.RunFrames(1);
     EXPECT_TRUE(Variables().GameOver);
     EXPECT_EQ(ManastoneManager::LoadInstance().Manastone(), 62);
-    EXPECT_EQ(marathon.RankChp1(), 20) << "only a greater score replaces the best";
+    EXPECT_EQ(marathon()->RankChp1(), 20) << "only a greater score replaces the best";
     MarathonManager::MarathonHouse = 21;
     LoadChapter(1, 2, 4);
     VariableManager::BrokenManaCount = 3;
     game.frames.RunFrames(1);
-    EXPECT_EQ(marathon.RankChp1(), 21);
+    EXPECT_EQ(marathon()->RankChp1(), 21);
 }
 
 }  // namespace
