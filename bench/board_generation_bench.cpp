@@ -14,7 +14,7 @@ namespace {
 // Extra streams and monsters of the last stage of each chapter.
 constexpr int kLargestSetUp[6][2] = {{4, 10}, {6, 14}, {6, 14}, {6, 15}, {7, 26}, {11, 36}};
 
-void PrepareChapter(sandtown::testing::GameWorld& game, int chapter) {
+void PrepareChapter(int chapter) {
     engine::Log::SetSink(nullptr);  // the generator logs every start cell; keep that out of the timing
     auto& variables = sandtown::VariableManager::LoadInstance();
     variables.SetNowChapter(chapter);
@@ -25,7 +25,7 @@ void PrepareChapter(sandtown::testing::GameWorld& game, int chapter) {
 void GenerateBoard(benchmark::State& state) {
     const int chapter = static_cast<int>(state.range(0));
     sandtown::testing::GameWorld game;
-    PrepareChapter(game, chapter);
+    PrepareChapter(chapter);
     game.world.LoadSceneNow("Chapter" + std::to_string(chapter) + "Scene");
     sandtown::ManaManager& board = *game.world.FindObjectOfType<sandtown::ManaManager>();
     for (auto _ : state) {
@@ -48,7 +48,7 @@ void GenerateBoard(benchmark::State& state) {
 void BuildChapterScene(benchmark::State& state) {
     const int chapter = static_cast<int>(state.range(0));
     sandtown::testing::GameWorld game;
-    PrepareChapter(game, chapter);
+    PrepareChapter(chapter);
     const std::string scene = "Chapter" + std::to_string(chapter) + "Scene";
     for (auto _ : state) {
         game.world.LoadSceneNow(scene);

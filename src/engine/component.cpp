@@ -13,18 +13,12 @@ namespace engine {
 
 World& Component::GetWorld() const { return owner_->GetWorld(); }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !IsDestroyed() && owner_->ActiveInHierarchy();
-}
-
 void Component::Invoke(std::string name, float seconds, std::function<void()> call) {
     World& world = GetWorld();
     world.GetScheduler().AddCall(*this, std::move(name), world.Time() + seconds, std::move(call));
 }
 
 void Component::CancelInvoke(std::string_view name) { GetWorld().GetScheduler().CancelCalls(*this, name); }
-
-void Component::CancelAllInvokes() { GetWorld().GetScheduler().CancelAllCalls(*this); }
 
 bool Component::IsInvoking(std::string_view name) const { return GetWorld().GetScheduler().HasCall(*this, name); }
 

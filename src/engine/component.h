@@ -40,7 +40,6 @@ public:
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
-    bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return IsGone(); }
 
     // Delayed calls by name, in game time. A second Invoke with a name already pending adds
@@ -50,7 +49,6 @@ public:
     // component is destroyed they are dropped.
     void Invoke(std::string name, float seconds, std::function<void()> call);
     void CancelInvoke(std::string_view name);
-    void CancelAllInvokes();
     bool IsInvoking(std::string_view name) const;
 
     // A sequence runs its first step at once, inside this call, then each following step

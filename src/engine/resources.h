@@ -53,7 +53,6 @@ public:
     void AddImage(std::string name, std::function<ImageData()> make);
     // The picture of that name (made now if it has not been yet), or none.
     const ImageData* FindImage(std::string_view name) const;
-    bool HasImage(std::string_view name) const { return imageMakers_.count(name) != 0; }
     std::vector<std::string> ImageNames() const;
 
     void AddSound(std::string name, std::function<SoundData()> make);

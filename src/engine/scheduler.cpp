@@ -25,11 +25,6 @@ void Scheduler::CancelCalls(const Component& owner, std::string_view name) {
         if (call.owner.Get() == &owner && call.name == name) call.cancelled = true;
 }
 
-void Scheduler::CancelAllCalls(const Component& owner) {
-    for (Call& call : calls_)
-        if (call.owner.Get() == &owner) call.cancelled = true;
-}
-
 bool Scheduler::HasCall(const Component& owner, std::string_view name) const {
     return std::any_of(calls_.begin(), calls_.end(), [&](const Call& call) {
         return !call.cancelled && call.owner.Get() == &owner && call.name == name;

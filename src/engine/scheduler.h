@@ -19,7 +19,6 @@ public:
 
     void AddCall(Component& owner, std::string name, double due, std::function<void()> call);
     void CancelCalls(const Component& owner, std::string_view name);
-    void CancelAllCalls(const Component& owner);
     bool HasCall(const Component& owner, std::string_view name) const;
 
     SequenceId AddSequence(Component& owner, double due, SequenceStep step);
@@ -30,8 +29,6 @@ public:
     // time pushed back by `frameTime`; those of destroyed owners are dropped. What is added
     // while ticking waits for the next tick.
     void Tick(double now, double frameTime, const Runner& run);
-
-    std::size_t PendingCount() const { return calls_.size() + sequences_.size(); }
 
 private:
     struct Call {

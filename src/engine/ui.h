@@ -72,7 +72,6 @@ public:
 
     void AddListener(Handler handler) { handlers_.push_back(std::move(handler)); }
     void RemoveAllListeners() { handlers_.clear(); }
-    std::size_t ListenerCount() const { return handlers_.size(); }
     // Runs every handler in the order added; a failing handler does not stop the others.
     void Click();
 
@@ -168,7 +167,6 @@ public:
     bool GetBool(const std::string& name) const;
     // The triggers fired so far, oldest first (what the renderer and tests look at).
     const std::vector<std::string>& Triggers() const { return triggers_; }
-    double LastTriggerTime() const { return lastTriggerTime_; }
 
     // A trigger's clip plays from the moment it fires and then holds its last state; a bool's
     // clips play while the bool is true (or false); the entry clip plays each time the object

@@ -32,8 +32,6 @@ World& World::Current() {
     return *current;
 }
 
-World* World::CurrentOrNull() { return current; }
-
 // --- objects ---
 
 Object& World::CreateObject(std::string name) {

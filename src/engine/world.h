@@ -54,7 +54,6 @@ public:
     World& operator=(const World&) = delete;
 
     static World& Current();
-    static World* CurrentOrNull();
 
     // --- objects ---
     Object& CreateObject(std::string name);
@@ -106,7 +105,6 @@ public:
     void LoadSceneNow(std::string_view name);
     const std::string& ActiveSceneName() const { return activeSceneName_; }
     int ActiveSceneIndex() const { return activeSceneIndex_; }
-    bool SceneLoadPending() const { return pendingLoad_.has_value(); }
 
     // --- input ---
     // A press selects the control under the pointer (a slider follows it from then on); a

@@ -38,8 +38,6 @@ float Hash01(std::uint32_t seed) {
 Renderer::Renderer(SDL_Renderer* renderer, World& world)
     : renderer_(renderer), world_(world), sprites_(renderer, world.GetResources()), texts_(renderer, fonts_) {}
 
-Rect Renderer::CanvasArea() const { return canvasArea_; }
-
 Vec2 Renderer::ToCanvas(Vec2 outputPoint) const {
     const float scale = canvasArea_.w / kCanvasWidth;
     if (scale <= 0.0f) return {-1.0f, -1.0f};

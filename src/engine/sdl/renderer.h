@@ -27,8 +27,7 @@ public:
 
     void Draw();
 
-    // Where the canvas lies in the output, in output pixels, and the reverse mapping.
-    Rect CanvasArea() const;
+    // An output pixel's place on the canvas.
     Vec2 ToCanvas(Vec2 outputPoint) const;
 
 private:
