@@ -22,16 +22,12 @@ void Component::CancelInvoke(std::string_view name) { GetWorld().GetScheduler().
 
 bool Component::IsInvoking(std::string_view name) const { return GetWorld().GetScheduler().HasCall(*this, name); }
 
-SequenceId Component::StartSequence(SequenceStep step) {
+void Component::StartSequence(SequenceStep step) {
     std::optional<float> wait = step();
-    if (!wait) return 0;
+    if (!wait) return;
     World& world = GetWorld();
-    return world.GetScheduler().AddSequence(*this, world.Time() + *wait, std::move(step));
+    world.GetScheduler().AddSequence(*this, world.Time() + *wait, std::move(step));
 }
-
-void Component::StopSequence(SequenceId id) { GetWorld().GetScheduler().StopSequence(*this, id); }
-
-void Component::StopAllSequences() { GetWorld().GetScheduler().StopAllSequences(*this); }
 
 std::string Component::TypeName() const {
     const char* mangled = typeid(*this).name();

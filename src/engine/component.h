@@ -18,7 +18,6 @@ class World;
 // One step of a sequence: does its work and returns how long to wait before the next step,
 // or nothing to end the sequence.
 using SequenceStep = std::function<std::optional<float>()>;
-using SequenceId = std::uint64_t;
 
 // Call order, for every component:
 //  - Awake: when it is added, or, for the components of a scene being built, once the whole
@@ -54,9 +53,7 @@ public:
     // A sequence runs its first step at once, inside this call, then each following step
     // after the wait the previous one returned (at most one step per frame). It pauses and
     // ends like a delayed call.
-    SequenceId StartSequence(SequenceStep step);
-    void StopSequence(SequenceId id);
-    void StopAllSequences();
+    void StartSequence(SequenceStep step);
 
     // The name shown in logs: the class name.
     std::string TypeName() const;

@@ -31,20 +31,8 @@ bool Scheduler::HasCall(const Component& owner, std::string_view name) const {
     });
 }
 
-SequenceId Scheduler::AddSequence(Component& owner, double due, SequenceStep step) {
-    const SequenceId id = nextSequence_++;
-    sequences_.push_back({Ref<Component>(owner), id, due, std::move(step)});
-    return id;
-}
-
-void Scheduler::StopSequence(const Component& owner, SequenceId id) {
-    for (Sequence& sequence : sequences_)
-        if (sequence.id == id && sequence.owner.Get() == &owner) sequence.stopped = true;
-}
-
-void Scheduler::StopAllSequences(const Component& owner) {
-    for (Sequence& sequence : sequences_)
-        if (sequence.owner.Get() == &owner) sequence.stopped = true;
+void Scheduler::AddSequence(Component& owner, double due, SequenceStep step) {
+    sequences_.push_back({Ref<Component>(owner), due, std::move(step)});
 }
 
 void Scheduler::Tick(double now, double frameTime, const Runner& run) {

@@ -21,9 +21,7 @@ public:
     void CancelCalls(const Component& owner, std::string_view name);
     bool HasCall(const Component& owner, std::string_view name) const;
 
-    SequenceId AddSequence(Component& owner, double due, SequenceStep step);
-    void StopSequence(const Component& owner, SequenceId id);
-    void StopAllSequences(const Component& owner);
+    void AddSequence(Component& owner, double due, SequenceStep step);
 
     // Fires what is due at `now`. Calls and sequences whose owner is hidden have their due
     // time pushed back by `frameTime`; those of destroyed owners are dropped. What is added
@@ -41,7 +39,6 @@ private:
     };
     struct Sequence {
         Ref<Component> owner;
-        SequenceId id;
         double due;
         SequenceStep step;
         bool stopped = false;
@@ -50,7 +47,6 @@ private:
     std::vector<Call> calls_;
     std::vector<Sequence> sequences_;
     std::uint64_t nextOrder_ = 0;
-    SequenceId nextSequence_ = 1;
 };
 
 }  // namespace engine
