@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/sqlite_preferences.h"
 #include "foundation/cipher_key.h"
+#include "foundation/game_settings.h"
 #include "foundation/variable_manager.h"
 #include "scenes/prefabs.h"
 #include "scenes/scene_list.h"
@@ -14,6 +15,8 @@ namespace sandtown {
 
 GameSession::GameSession(const std::filesystem::path& profileDirectory) {
     VariableManager::SetCipherKey(LoadOrCreateCipherKey(profileDirectory));
+    GameSettings::Current() = GameSettings::From(engine::Settings::FromFile(profileDirectory / GameSettings::kFileName));
+    world_.RewardedVideos().Configure(GameSettings::Current().rewardedVideos);
     world_.SetPrefs(std::make_unique<engine::SqlitePreferenceStore>(profileDirectory / "preferences.sqlite"));
     RegisterGameScenes(world_.Scenes());
     content::RegisterGameContent(world_.GetResources());

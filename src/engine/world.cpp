@@ -14,12 +14,16 @@ World* current = nullptr;
 }  // namespace
 
 World::World()
-    : prefs_(std::make_unique<MemoryPreferenceStore>()), audio_(std::make_unique<NullAudioBackend>()) {
+    : prefs_(std::make_unique<MemoryPreferenceStore>()),
+      audio_(std::make_unique<NullAudioBackend>()),
+      rewardedVideos_(std::make_unique<RewardedVideoService>(*this)) {
     if (current) throw std::logic_error("only one world may exist at a time");
     current = this;
 }
 
 World::~World() {
+    // The advert events stop first: their listeners are about to go.
+    rewardedVideos_.reset();
     // Free in tree order without calling back into game code that may expect a live world.
     for (auto& root : roots_) root->MarkDestroyed();
     components_.clear();
@@ -223,6 +227,7 @@ void World::Step(float frameTime) {
         }
     }
     FlushStarts();
+    rewardedVideos_->Tick(time_);
     RunUpdates();
     scheduler_.Tick(time_, frameTime,
                     [this](Component& owner, const char* what, const std::function<void()>& call) {

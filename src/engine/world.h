@@ -16,6 +16,7 @@
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/resources.h"
+#include "engine/rewarded_video.h"
 #include "engine/scenes.h"
 #include "engine/scheduler.h"
 
@@ -134,6 +135,7 @@ public:
     Scheduler& GetScheduler() { return scheduler_; }
     Resources& GetResources() { return resources_; }
     AudioBackend& Audio() { return *audio_; }
+    RewardedVideoService& RewardedVideos() { return *rewardedVideos_; }
     // Replaces the audio output; sources that were looping go on from their start on the new one.
     void SetAudio(std::unique_ptr<AudioBackend> audio);
 
@@ -190,6 +192,7 @@ private:
     Scheduler scheduler_;
     Resources resources_;
     std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<RewardedVideoService> rewardedVideos_;
 };
 
 }  // namespace engine

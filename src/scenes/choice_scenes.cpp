@@ -9,6 +9,7 @@
 #include "scenes/character_panel.h"
 #include "scenes/common.h"
 #include "scenes/menu_scenes.h"
+#include "scenes/stage_popups.h"
 #include "scenes/ui_builders.h"
 
 namespace sandtown {
@@ -99,17 +100,16 @@ void BuildStageChoiceScene(engine::World& world) {
     manager.StageName = &Label(info, "StageName", {30, 10, 940, 70}, "", 46, colour::kInk);
     manager.Explaination = &Label(info, "Explaination", {30, 80, 560, 170}, "", 34, colour::kInk, engine::Text::Align::Left);
     manager.Explaination2 = &Label(info, "Explaination2", {600, 80, 380, 170}, "", 34, colour::kInk, engine::Text::Align::Left);
-    manager.buffexplanation = &Label(canvas, "BuffExplanation", {40, 1795, 560, 115}, "", 36, colour::kGold);
 
-    engine::Ref<ChooseStageManager> choosing = &manager;
-    engine::Button& start = Tappable(canvas, "GameStartButton", {620, 1795, 420, 115}, "ButtonGreen",
-                                     [choosing] { choosing->GoGameScene(); });
+    engine::Button& start = Tappable(canvas, "GameStartButton", {620, 1795, 420, 115}, "ButtonGreen");
     Picture(start.Owner(), "Icon", {165, 12, 90, 90}, "IconPlay");
     manager.GameStartButton = &start.Owner();
     engine::Button& marathon = Tappable(canvas, "MarathonButton", {620, 1795, 420, 115}, "ButtonRed");
     Picture(marathon.Owner(), "Icon", {165, 12, 90, 90}, "IconStar");
     manager.MarathonButton = &marathon.Owner();
     AddBackButton(world, canvas, "ChooseChapterScene");
+    BuildBoostScreen(world, canvas, manager);
+    BuildMarathonPopup(world, canvas, manager);
     AddCurtains(world);
 }
 

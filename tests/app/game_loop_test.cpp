@@ -91,6 +91,8 @@ TEST_F(GameLoopTest, ANewPlayerClearsTheFirstVillageAndTheProfileKeepsIt) {
         Say(driver, "tap Canvas/Chapter1/Stage1");
         EXPECT_NE(Say(driver, "get ThisRoundMaxIncome").find("text"), std::string::npos) << "protected";
         Say(driver, "tap Canvas/GameStartButton");
+        Say(driver, "tap Canvas/BuffScreen/Panel/OkButton");
+        Say(driver, "tap Canvas/BuffScreen/Panel/GameStartButton");
         Say(driver, "wait 2");
         EXPECT_NE(Scene(driver).find("Chapter1Scene"), std::string::npos);
         Say(driver, "wait 1");

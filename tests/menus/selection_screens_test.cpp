@@ -104,15 +104,17 @@ TEST_F(SelectionScreensTest, TheFatigueGateChargesOrRefuses) {
         CharacterScript::LoadInstance().SaveData();
         Open("ChooseStagerScene");
         Tap("Canvas/Chapter1/Stage1");
-        SoundManager::TakePlayedEffects();
         Tap("Canvas/GameStartButton");
+        Tap("Canvas/BuffScreen/Panel/OkButton");
+        SoundManager::TakePlayedEffects();
+        Tap("Canvas/BuffScreen/Panel/GameStartButton");
         EXPECT_EQ(Equipped().Int(CharacterRecord::Fatigue), test.left) << test.fatigue << " with power " << test.power;
         if (test.passes) {
             EXPECT_EQ(SoundManager::TakePlayedEffects(), (std::vector<int>{12, 7, 11}));
             game.frames.RunSeconds(1.05);
             EXPECT_EQ(game.world.ActiveSceneName(), "Chapter1Scene");
         } else {
-            EXPECT_EQ(Text("Canvas/BuffExplanation"), "Your deputy is too tired for the construction.");
+            EXPECT_EQ(Text("Canvas/BuffScreen/Panel/BuffExplanation"), "Your deputy is too tired for the construction.");
             EXPECT_EQ(SoundManager::TakePlayedEffects(), std::vector<int>{7});
         }
     }

@@ -1,0 +1,76 @@
+#include "engine/settings.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+Settings Settings::FromText(std::string_view text, std::string_view origin) {
+    Settings settings;
+    int number = 0;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = Trimmed(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++number;
+        if (line.empty() || line.front() == '#') continue;
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos || Trimmed(line.substr(0, equals)).empty()) {
+            Log::Warning(std::string(origin) + ":" + std::to_string(number) + ": not a \"key = value\" line, skipped");
+            continue;
+        }
+        settings.values_[std::string(Trimmed(line.substr(0, equals)))] = std::string(Trimmed(line.substr(equals + 1)));
+    }
+    return settings;
+}
+
+Settings Settings::FromFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return FromText(text.str(), file.string());
+}
+
+std::string Settings::Text(std::string_view key, std::string_view fallback) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? std::string(fallback) : found->second;
+}
+
+float Settings::Number(std::string_view key, float fallback) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return fallback;
+    const std::string& text = found->second;
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        Log::Warning("setting " + std::string(key) + " = \"" + text + "\" is not a number; using the default");
+        return fallback;
+    }
+    return value;
+}
+
+bool Settings::Flag(std::string_view key, bool fallback) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return fallback;
+    if (found->second == "true" || found->second == "yes" || found->second == "1") return true;
+    if (found->second == "false" || found->second == "no" || found->second == "0") return false;
+    Log::Warning("setting " + std::string(key) + " = \"" + found->second + "\" is not true or false; using the default");
+    return fallback;
+}
+
+}  // namespace engine

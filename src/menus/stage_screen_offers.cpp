@@ -1,0 +1,10 @@
+#include "menus/stage_screen_offers.h"
+
+#include "foundation/game_settings.h"
+
+namespace sandtown {
+
+std::string BoostScreenAd::AdUnitId() const { return GameSettings::Current().boostScreenAdUnit; }
+std::string AdWatchMarathon::AdUnitId() const { return GameSettings::Current().marathonAdUnit; }
+
+}  // namespace sandtown
