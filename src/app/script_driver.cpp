@@ -125,7 +125,7 @@ std::string ScriptDriver::Load(std::string_view name) {
 
 std::string ScriptDriver::Frames(long long count) {
     for (long long i = 0; i < count; ++i) {
-        world_.Step(engine::FrameDriver::kFrameTime);
+        engine::FrameDriver::Step(world_);
         if (afterFrame_) afterFrame_();
     }
     JsonWriter json;

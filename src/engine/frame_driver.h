@@ -1,4 +1,5 @@
 // Runs a world in fixed frames of 1/60 s: the loop of tests, headless runs and the driver.
+// Each frame waits for the advert events it sent, so runs repeat exactly.
 #pragma once
 
 #include <cmath>
@@ -15,7 +16,11 @@ public:
     explicit FrameDriver(World& world) : world_(world) {}
 
     void RunFrames(std::uint64_t count) {
-        for (std::uint64_t i = 0; i < count; ++i) world_.Step(kFrameTime);
+        for (std::uint64_t i = 0; i < count; ++i) Step(world_);
+    }
+    static void Step(World& world) {
+        world.Step(kFrameTime);
+        world.RewardedVideos().Settle();
     }
     // Enough whole frames to cover `seconds` of game time.
     void RunSeconds(double seconds) {

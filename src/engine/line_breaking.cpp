@@ -59,7 +59,8 @@ std::string Join(const std::vector<Glyph>& glyphs, std::size_t from, std::size_t
     return text;
 }
 
-void BreakParagraph(std::string_view paragraph, int maxWidth, const TextMeasure& measure, std::vector<std::string>& lines) {
+void BreakParagraph(std::string_view paragraph, int maxWidth, const TextMeasure& measure, std::vector<std::string>& lines,
+                    bool& wordBroken) {
     const std::vector<Glyph> glyphs = Decode(paragraph);
     std::size_t start = 0;
     while (start < glyphs.size()) {
@@ -85,6 +86,7 @@ void BreakParagraph(std::string_view paragraph, int maxWidth, const TextMeasure&
             lines.push_back(Join(glyphs, start, glyphs.size()));
             return;
         }
+        if (lastBreak <= start) wordBroken = true;
         std::size_t lineEnd = lastBreak > start ? lastBreak : end;
         std::size_t resume = lastBreak > start ? resumeAfterBreak : end;
         // Trailing blanks of a broken line are dropped, and so are leading ones of the next.
@@ -97,8 +99,10 @@ void BreakParagraph(std::string_view paragraph, int maxWidth, const TextMeasure&
 
 }  // namespace
 
-std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const TextMeasure& measure) {
+std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const TextMeasure& measure,
+                                    bool* wordBroken) {
     std::vector<std::string> lines;
+    bool broken = false;
     std::size_t from = 0;
     while (true) {
         const std::size_t newline = text.find('\n', from);
@@ -106,11 +110,12 @@ std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const T
         if (paragraph.empty()) {
             lines.emplace_back();
         } else {
-            BreakParagraph(paragraph, maxWidth, measure, lines);
+            BreakParagraph(paragraph, maxWidth, measure, lines, broken);
         }
         if (newline == std::string_view::npos) break;
         from = newline + 1;
     }
+    if (wordBroken) *wordBroken = broken;
     return lines;
 }
 

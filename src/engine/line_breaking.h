@@ -13,7 +13,9 @@ using TextMeasure = std::function<int(std::string_view)>;
 
 // "\n" always breaks. Otherwise lines break at blanks (which are dropped at the break), and
 // between ideographs and kana, but never before closing punctuation (。、」？ ...) nor after
-// opening brackets. A word wider than the line breaks between characters.
-std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const TextMeasure& measure);
+// opening brackets. A word wider than the line breaks between characters, and then
+// `wordBroken`, when given, is set.
+std::vector<std::string> BreakLines(std::string_view text, int maxWidth, const TextMeasure& measure,
+                                    bool* wordBroken = nullptr);
 
 }  // namespace engine

@@ -33,10 +33,18 @@ void CloseButton(Object& panel, std::function<void()> onClick) {
             {15, 15, 80, 80}, "IconClose");
 }
 
-// A burst shown when something is taken: it fades each time it is shown.
+// Sparks at the corners of `rect`, shown when something is taken: they fade each time they
+// are shown, and leave the middle (a label, a button) clear.
 Object& Burst(Object& parent, const char* name, Rect rect) {
-    Object& burst = Picture(parent, name, rect, "Spark").Owner();
-    burst.AddComponent<engine::Animator>().entryClip = engine::AnimationClip::Fade(1.0f, 0.0f, 0.8f);
+    Object& burst = parent.AddChild(name);
+    burst.rect = rect;
+    constexpr float kSpark = 100.0f;
+    for (int corner = 0; corner < 4; ++corner) {
+        const float x = corner % 2 == 0 ? -kSpark / 2 : rect.w - kSpark / 2;
+        const float y = corner < 2 ? -kSpark / 2 : rect.h - kSpark / 2;
+        Picture(burst, "Spark" + std::to_string(corner), {x, y, kSpark, kSpark}, "Spark");
+    }
+    burst.AddComponent<engine::Animator>().entryClip = engine::AnimationClip::Fade(1.0f, 0.0f, 0.9f);
     burst.SetActive(false);
     return burst;
 }
@@ -117,7 +125,7 @@ void BuildBoostScreen(engine::World& world, Object& canvas, ChooseStageManager& 
     boosts.ItemCount1 = capitalism.count;
     boosts.ItemCount2 = assemble.count;
     for (engine::Text* count : {capitalism.count, assemble.count}) count->font = layout::Font(world, "English");
-    boosts.UseItemParticle = &Burst(*panel, "UseItemParticle", {40, 140, 880, 420});
+    boosts.UseItemParticle = &Burst(*panel, "UseItemParticle", {45, 170, 865, 360});
 
     boosts.Bonus = &Label(*panel, "Bonus", {40, 570, 880, 80}, "", 48, colour::kInk);
     boosts.Explanation = &Label(*panel, "Explanation", {40, 650, 880, 170}, "", 42, colour::kInk);
@@ -130,7 +138,7 @@ void BuildBoostScreen(engine::World& world, Object& canvas, ChooseStageManager& 
     boosts.OkButton = buttons.ready;
     boosts.GameStartButton = buttons.start;
     boosts.TouchToStart = buttons.label;
-    boosts.OkButtonParticle = &Burst(*panel, "OkButtonParticle", {180, 1255, 600, 185});
+    boosts.OkButtonParticle = &Burst(*panel, "OkButtonParticle", {210, 1285, 540, 125});
 
     // The stage screen's start button leads here.
     boosts.RewardChooseButton = stages.GameStartButton;
@@ -178,7 +186,7 @@ void BuildMarathonPopup(engine::World& world, Object& canvas, ChooseStageManager
     popup.OkButton = buttons.ready;
     popup.GameStartButton = buttons.start;
     popup.texts[8] = buttons.label;
-    popup.OkButtonParticle = &Burst(*panel, "OkButtonParticle", {180, 1220, 600, 190});
+    popup.OkButtonParticle = &Burst(*panel, "OkButtonParticle", {210, 1250, 540, 130});
 
     // "Coming soon", over the popup; a tap on it closes it.
     Object& notReady = Tappable(canvas, "NotReadyPop", {190, 820, 700, 280}, "Popup", [marathon] {

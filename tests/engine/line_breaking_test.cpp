@@ -40,4 +40,23 @@ TEST(LineBreaking, BreaksAtBlanksAndBetweenIdeographsButKeepsPunctuationAttached
         EXPECT_EQ(engine::BreakLines(test.text, test.width, Characters), test.lines) << test.text;
 }
 
+// A text drawn smaller rather than cut inside a word needs to know when that happened.
+TEST(LineBreaking, SaysWhenAWordHadToBeCut) {
+    const struct {
+        const char* text;
+        int width;
+        bool cut;
+    } cases[] = {
+        {"Rassemblement des éclaireurs", 13, false},
+        {"Rassemblement des éclaireurs", 12, true},
+        {"調査団を派遣", 2, false},  // ideographs break anywhere
+        {"", 1, false},
+    };
+    for (const auto& test : cases) {
+        bool cut = !test.cut;
+        engine::BreakLines(test.text, test.width, Characters, &cut);
+        EXPECT_EQ(cut, test.cut) << test.text << " at " << test.width;
+    }
+}
+
 }  // namespace

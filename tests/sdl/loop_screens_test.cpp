@@ -1,6 +1,7 @@
-// Every screen of the game loop drawn offscreen, in English and in Korean, for a person to
-// look at: the logo, the language choice, the start page and its menus, the chapter and
-// stage choice, a board's result panel and the credits.
+// Every screen of the game loop drawn offscreen, in each of the four languages, for a person
+// to look at: the logo, the language choice, the start page and its menus, the chapter and
+// stage choice with the boost screen and the marathon popup, a board's result panel and the
+// credits.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,7 +38,8 @@ protected:
     }
     void Shot(const std::string& name) {
         std::string error;
-        const auto file = dir / (name + (GetParam() == 0 ? "-ko" : "-en") + ".png");
+        static constexpr const char* kSuffixes[] = {"-ko", "-en", "-fr", "-ja"};
+        const auto file = dir / (name + kSuffixes[GetParam()] + ".png");
         ASSERT_TRUE(platform->SaveScreenshot(file.string(), error)) << error;
         EXPECT_GT(std::filesystem::file_size(file), 15000u) << name;
     }
@@ -77,8 +79,21 @@ TEST_P(LoopScreensTest, EveryScreenOfTheLoop) {
     Open("ChooseStagerScene");
     Tap("Canvas/Chapter2/Stage2");
     Shot("stages");
+    Tap("Canvas/GameStartButton");
+    Tap("Canvas/BuffScreen/Panel/Tile2");
+    Shot("boosts");
+    Tap("Canvas/BuffScreen/Panel/UsePop2/Use");
+    Tap("Canvas/BuffScreen/Panel/OkButton");
+    Shot("boosts-refused-and-ready");
+    Tap("Canvas/BuffScreen/Panel/Close");
     Tap("Canvas/Chapter2/Stage9");
     Shot("stages-marathon");
+    Tap("Canvas/MarathonButton");
+    game.frames.RunSeconds(0.5);
+    Shot("marathon");
+    Tap("Canvas/MarathonPop/Panel/OkButton");
+    Tap("Canvas/MarathonPop/Panel/RankingPlate/Leaderboard");
+    Shot("marathon-ready-and-coming-soon");
 
     VariableManager::LoadInstance().SetNowStage(22);
     VariableManager::NowPhaseNumber = 1;
@@ -93,7 +108,7 @@ TEST_P(LoopScreensTest, EveryScreenOfTheLoop) {
     Shot("credits-fonts");
 }
 
-INSTANTIATE_TEST_SUITE_P(KoreanAndEnglish, LoopScreensTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(FourLanguages, LoopScreensTest, ::testing::Values(0, 1, 2, 3));
 
 }  // namespace
 }  // namespace sandtown

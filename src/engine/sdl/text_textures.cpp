@@ -60,12 +60,13 @@ struct Layout {
     std::vector<std::string> lines;
     int width = 0;
     int height = 0;
+    bool wordBroken = false;
 };
 
 Layout LayOut(TTF_Font* font, const Text& text, int boxWidth) {
     Layout layout;
     auto measure = [font](std::string_view piece) { return WidthOf(font, std::string(piece)); };
-    layout.lines = BreakLines(text.text, text.wrap ? std::max(1, boxWidth) : 1 << 30, measure);
+    layout.lines = BreakLines(text.text, text.wrap ? std::max(1, boxWidth) : 1 << 30, measure, &layout.wordBroken);
     for (const std::string& line : layout.lines) layout.width = std::max(layout.width, WidthOf(font, line));
     layout.height = static_cast<int>(layout.lines.size()) * TTF_FontLineSkip(font);
     return layout;
@@ -77,14 +78,15 @@ TextTextures::Rendered TextTextures::Render(const Text& text, int pixelSize, int
     Rendered rendered;
     if (text.text.empty() || pixelSize <= 0) return rendered;
     const int smallest = std::max(4, static_cast<int>(pixelSize * std::clamp(text.shrinkToFit, 0.1f, 1.0f)));
-    // Try the asked size first, then smaller ones until the text fits its box.
+    // Try the asked size first, then smaller ones until the text fits its box without
+    // breaking a word in two.
     TTF_Font* font = nullptr;
     Layout layout;
     for (int size = pixelSize;; size = std::max(smallest, size * 9 / 10)) {
         font = fonts_.Get(text.font, size);
         if (!font) return rendered;
         layout = LayOut(font, text, boxWidth);
-        const bool fits = layout.height <= boxHeight && layout.width <= std::max(boxWidth, 1);
+        const bool fits = layout.height <= boxHeight && layout.width <= std::max(boxWidth, 1) && !layout.wordBroken;
         if (fits || size == smallest) break;
     }
     if (layout.width <= 0 || layout.height <= 0) return rendered;
