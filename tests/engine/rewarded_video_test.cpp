@@ -89,7 +89,10 @@ TEST_F(RewardedVideoTest, ClosingEarlyForfeitsTheRewardAndShowingNeedsALoadedVid
 }
 
 TEST_F(RewardedVideoTest, FailingLoadsSayWhyAndLeaveNothingToShow) {
-    video().Configure({.loadSeconds = 0.0f, .failLoading = true});
+    RewardedVideoSettings failing;
+    failing.loadSeconds = 0.0f;
+    failing.failLoading = true;
+    video().Configure(failing);
     video().LoadAd({}, "unit-7");
     frames.RunFrames(1);
     EXPECT_FALSE(video().IsLoaded());

@@ -17,6 +17,15 @@ namespace {
 constexpr const char* kPanel = "Canvas/BuffScreen/Panel/";
 constexpr const char* kMarathon = "Canvas/MarathonPop/Panel/";
 
+// Videos that load in half a second and pay after two, or that never load.
+engine::RewardedVideoSettings Videos(bool failLoading = false) {
+    engine::RewardedVideoSettings settings;
+    settings.loadSeconds = 0.5f;
+    settings.videoSeconds = 2.0f;
+    settings.failLoading = failLoading;
+    return settings;
+}
+
 class StagePopupsTest : public testing::SceneFixture {
 protected:
     void SetUp() override {
@@ -26,7 +35,7 @@ protected:
         characters.SetFirstStart(1);
         LanguageManager::LoadInstance().LanguageSetting(1);
         for (int stage : {11, 12, 19, 21, 29, 31, 39}) Variables().StageBoolSave(stage, true);
-        game.world.RewardedVideos().Configure({.loadSeconds = 0.5f, .videoSeconds = 2.0f});
+        game.world.RewardedVideos().Configure(Videos());
     }
     void TearDown() override { MarathonManager::MarathonMode = false; }
 
@@ -111,7 +120,7 @@ TEST_F(StagePopupsTest, ItemBoostsMultiplyTheRewardAndAreRefusedWithoutItems) {
 
 TEST_F(StagePopupsTest, TheAdvertBoostComesOnlyWithTheVideosReward) {
     CashManager::LoadInstance().SetItem3(1);
-    game.world.RewardedVideos().Configure({.loadSeconds = 0.5f, .videoSeconds = 2.0f, .failLoading = true});
+    game.world.RewardedVideos().Configure(Videos(true));
     OpenStages(1);
     OpenBoosts();
     Tap(std::string(kPanel) + "Tile0");
@@ -122,7 +131,7 @@ TEST_F(StagePopupsTest, TheAdvertBoostComesOnlyWithTheVideosReward) {
     EXPECT_EQ(Keys()[0], 0);
 
     // The same with a video that plays to its end, then Capitalism on top: 2 x 3.
-    game.world.RewardedVideos().Configure({.loadSeconds = 0.5f, .videoSeconds = 2.0f});
+    game.world.RewardedVideos().Configure(Videos());
     OpenStages(1);
     OpenBoosts();
     Tap(std::string(kPanel) + "Tile0");
@@ -204,7 +213,7 @@ TEST_F(StagePopupsTest, TheMarathonPopupTellsTheChaptersMarathon) {
 }
 
 TEST_F(StagePopupsTest, TheMarathonStartsOnlyThroughItsVideo) {
-    game.world.RewardedVideos().Configure({.loadSeconds = 0.5f, .videoSeconds = 2.0f, .failLoading = true});
+    game.world.RewardedVideos().Configure(Videos(true));
     OpenStages(1);
     Tap("Canvas/Chapter1/Stage9");
     Tap("Canvas/MarathonButton");
@@ -216,7 +225,7 @@ TEST_F(StagePopupsTest, TheMarathonStartsOnlyThroughItsVideo) {
     EXPECT_TRUE(Shown("Canvas/MarathonPop")) << "the popup stays open";
 
     // Ready pressed twice still gives the start button one request for the video.
-    game.world.RewardedVideos().Configure({.loadSeconds = 0.5f, .videoSeconds = 2.0f});
+    game.world.RewardedVideos().Configure(Videos());
     OpenStages(1);
     Tap("Canvas/Chapter1/Stage9");
     Tap("Canvas/MarathonButton");
