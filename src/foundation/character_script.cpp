@@ -62,10 +62,14 @@ CharacterRecord RosterRecord(int i) {
     return record;
 }
 
-CharacterRecord& EquippedCharacterRecord() {
-    CharacterRecord* record = GlobalScript::Instance().ReadCharacterData(CharacterScript::LoadInstance().NowCharacterNum());
-    if (!record) throw engine::IndexError("the equipped character number is outside 0 to 5");
+CharacterRecord& CharacterRecordAt(int i) {
+    CharacterRecord* record = GlobalScript::Instance().ReadCharacterData(i);
+    if (!record) throw engine::IndexError("character number " + std::to_string(i) + " is outside 0 to 5");
     return *record;
+}
+
+CharacterRecord& EquippedCharacterRecord() {
+    return CharacterRecordAt(CharacterScript::LoadInstance().NowCharacterNum());
 }
 
 int CharacterScript::NowCharacterNum() const { return saved::ReadProtectedInt("NowCharacterNum", 0); }

@@ -1,15 +1,21 @@
-// Saving, loading and the first-run roster of the six character records, and the saved
-// values that say who is equipped and whether the first run is over.
+// Saving, loading and the first-run roster of the six character records, the saved values
+// that say who is equipped and whether the first run is over, and the stats screen's tiles.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/component.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/ui.h"
 #include "foundation/character_record.h"
 #include "foundation/scene_singleton.h"
 
 namespace sandtown {
+
+class StatSceneManager;
 
 class CharacterScript : public engine::Component, public SceneSingleton<CharacterScript> {
 public:
@@ -34,10 +40,29 @@ public:
     // Equips the character of `record`: its rangers, scale, number and name become the
     // saved equipped values.
     void WriteEquipped(const CharacterRecord& record);
+
+    // The stats screen's tiles. A manager made on demand has none of these references, so
+    // these handlers fail there; the record operations above need only the store.
+    // Tile i: shows character i in the panel when owned, marks the tile, offers the Equip button.
+    void ClickCharacterFonction(int i);
+    // Equips character i when owned; marks its tile as the equipped one either way.
+    void EquipCharacterFonction(int i);
+    // Developer control: one more grade-1 clear for character 1.
+    void TestClicker();
+
+    engine::Ref<StatSceneManager> statSceneManager;
+    std::array<engine::Ref<engine::Object>, 6> CharacterBlackButtons;  // the tiles
+    std::array<engine::Ref<engine::Object>, 6> CharacterColorButtons;  // equipped marks
+    std::array<engine::Ref<engine::Object>, 6> CharacterChecked;       // selection marks
+    engine::Ref<engine::Object> EquipButton;
+    engine::Ref<engine::Button> EquipButtonScript;
 };
 
 // The first-run record of character i (0 to 5).
 CharacterRecord RosterRecord(int i);
+
+// Character i's record in the holder; IndexError when i is not 0 to 5.
+CharacterRecord& CharacterRecordAt(int i);
 
 // The equipped character's record in the holder; IndexError when the saved number is not 0 to 5.
 CharacterRecord& EquippedCharacterRecord();

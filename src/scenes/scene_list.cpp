@@ -34,7 +34,7 @@ void Add(engine::SceneRegistry& scenes, std::string name, engine::SceneBuilder b
 void RegisterGameScenes(engine::SceneRegistry& scenes) {
     Add(scenes, "CompanyLogo", BuildLogoScene);
     Add(scenes, "StartingScene", BuildStartScene);
-    Add(scenes, "StatScene", [](engine::World& world) { BuildComingScene(world, &LanguageManager::StatScene); });
+    Add(scenes, "StatScene", BuildStatScene);
     Add(scenes, "ChooseChapterScene", BuildChapterChoiceScene);
     Add(scenes, "ChooseStagerScene", BuildStageChoiceScene);
     for (int chapter = 1; chapter <= 6; ++chapter)

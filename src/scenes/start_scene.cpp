@@ -8,6 +8,7 @@
 #include "foundation/developer_mode.h"
 #include "foundation/scene_manage.h"
 #include "menus/game_rules_manager.h"
+#include "menus/levelup_alarm.h"
 #include "menus/pause_main.h"
 #include "menus/start_page_manager.h"
 #include "scenes/common.h"
@@ -129,6 +130,16 @@ void BuildOptions(engine::World& world, Object& canvas, PauseMain& menu, StartPa
     BuildRules(world, canvas, menu);
 }
 
+// A pulsing level-up sign on the stats button's corner while some experience is full.
+void AddLevelupAlarm(Object& statsButton) {
+    Object& notice = Picture(statsButton, "LevelUpAlarm", {600, -40, 130, 130}, "IconLevelUp").Owner();
+    notice.AddComponent<engine::Animator>().entryClip = engine::AnimationClip::Pulse(0.9f, 1.1f, 0.6f);
+    auto& alarm = statsButton.AddComponent<LevelupAlarm>();
+    alarm.LvupAlarm = &notice;
+    engine::Ref<LevelupAlarm> erase = &alarm;
+    statsButton.GetComponent<engine::Button>()->AddListener([erase] { erase->EraseAlarm(); });
+}
+
 void BuildDeveloperControls(Object& canvas, StartPageManager& page) {
     engine::Ref<StartPageManager> start = &page;
     engine::Button& open = Tappable(canvas, "DeveloperOpenAll", {40, 1760, 480, 120}, "ButtonGrey", [start] { start->Cheat(); });
@@ -157,6 +168,7 @@ void BuildStartScene(engine::World& world) {
     page.text3 = &BigButton(canvas, "GameButton", {190, 800, 700, 230}, "ButtonGreen", "IconPlay", [start] { start->ClickGame(); });
     page.text1 = &BigButton(canvas, "StatsButton", {190, 1080, 700, 190}, "ButtonBlue", "IconStats",
                             [] { SceneManage::LoadInstance().Enumchange("StatScene"); });
+    AddLevelupAlarm(*page.text1->Owner().Parent());
     page.text2 = &BigButton(canvas, "ShopButton", {190, 1320, 700, 190}, "ButtonBlue", "IconShop",
                             [] { SceneManage::LoadInstance().Enumchange("ShopScene"); });
     if (DeveloperMode::enabled) BuildDeveloperControls(canvas, page);

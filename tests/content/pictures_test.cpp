@@ -58,9 +58,9 @@ std::vector<std::string> NineSliceNames() {
 std::vector<std::string> IconNames() {
     return {"IconRanger", "IconConstructor", "IconHouse", "IconMonster", "IconMana", "IconFatigue", "IconManastone",
             "IconScale", "IconPause", "IconMemo", "IconInfo", "IconHelp", "IconArrowLeft", "IconArrowRight",
-            "IconArrowUp", "IconArrowDown", "IconClose", "IconAd", "IconStar", "IconSound", "IconMusic", "IconShop",
-            "IconStats", "IconPlay", "IconElixir", "IconApple", "IconAssemble", "IconCapitalism", "IconKit",
-            "IconLevelUp", "IconWizard"};
+            "IconArrowUp", "IconArrowDown", "IconClose", "IconCheck", "IconAd", "IconStar", "IconSound",
+            "IconMusic", "IconShop", "IconStats", "IconPlay", "IconElixir", "IconApple", "IconAssemble",
+            "IconCapitalism", "IconKit", "IconLevelUp", "IconWizard"};
 }
 
 std::vector<std::string> LanguageBadgeNames() { return {"LanguageFlagKo", "LanguageFlagEn", "LanguageFlagFr", "LanguageFlagJa"}; }

@@ -130,6 +130,13 @@ void Close(Canvas& c) {
     c.Shape(c.Bounds(), [](Vec2 p) { return CrossDistance(p, {64, 64}, 70); }, pal::kWhite);
 }
 
+// The equipped character's mark: a white tick on a green coin.
+void Check(Canvas& c) {
+    Round(c, pal::kGreen);
+    c.Line({36, 66}, {56, 88}, 16, pal::kWhite);
+    c.Line({56, 88}, {94, 42}, 16, pal::kWhite);
+}
+
 void Ad(Canvas& c) {
     InkedBox(c, {10, 22, 118, 100}, 14, Vertical(Rgb(0x5a4a6a), Rgb(0x3a2e48), 22, 100), kInk);
     InkedLine(c, {44, 112}, {84, 112}, 8, pal::kGreyDark, 4);
@@ -289,6 +296,7 @@ void RegisterIconPictures(engine::Resources& r) {
         {"IconArrowUp", [](Canvas& c) { Arrow(c, -kPi / 2); }},
         {"IconArrowDown", [](Canvas& c) { Arrow(c, kPi / 2); }},
         {"IconClose", Close},
+        {"IconCheck", Check},
         {"IconAd", Ad},
         {"IconStar", Star},
         {"IconSound", Speaker},

@@ -1,0 +1,50 @@
+// The stats screen's character tiles and Equip button, which CharacterScript carries.
+#include <array>
+
+#include "engine/log.h"
+#include "foundation/character_script.h"
+#include "menus/stat_scene_manager.h"
+
+namespace sandtown {
+namespace {
+
+// Shows mark i of `marks` and hides the others.
+void MarkOnly(std::array<engine::Ref<engine::Object>, 6>& marks, int i) {
+    for (auto& mark : marks)
+        if (mark->ActiveSelf()) mark->SetActive(false);
+    marks.at(i)->SetActive(true);
+}
+
+}  // namespace
+
+void CharacterScript::ClickCharacterFonction(int i) {
+    LoadData();
+    EquipButton->SetActive(false);
+    const CharacterRecord& record = CharacterRecordAt(i);
+    statSceneManager->ShowCharacterPractice(record);
+    MarkOnly(CharacterChecked, i);
+    if (record.Text(CharacterRecord::Owned) != "1") return;
+    EquipButton->SetActive(i != NowCharacterNum());
+    EquipButtonScript->RemoveAllListeners();
+    engine::Ref<CharacterScript> self = this;
+    EquipButtonScript->AddListener([self, i] { self->EquipCharacterFonction(i); });
+    engine::Log::Info("i Clicked Character.");
+}
+
+void CharacterScript::EquipCharacterFonction(int i) {
+    statSceneManager->ChangeCharacterPractice(CharacterRecordAt(i));
+    MarkOnly(CharacterColorButtons, i);
+    SaveData();
+    EquipButton->SetActive(false);
+    engine::Log::Info("Characer Equipped");
+}
+
+void CharacterScript::TestClicker() {
+    LoadData();
+    CharacterRecord& record = CharacterRecordAt(1);
+    record.SetInt(CharacterRecord::PremierCount, record.Int(CharacterRecord::PremierCount) + 1);
+    SaveData();
+    LoadData();
+}
+
+}  // namespace sandtown

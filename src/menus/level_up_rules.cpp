@@ -1,0 +1,35 @@
+// Level-up gains and awakening draws.
+#include "menus/level_up_rules.h"
+
+#include "engine/random.h"
+#include "foundation/language_manager.h"
+
+namespace sandtown {
+
+void LevelUpBonus(CharacterRecord& record, int level) {
+    switch (level) {
+        case 1: case 3: case 4: case 6: case 7: case 9:
+            record.SetInt(CharacterRecord::Range, record.Int(CharacterRecord::Range) + 1);
+            break;
+        case 2: case 5: case 8:
+            record.SetInt(CharacterRecord::Scale, record.Int(CharacterRecord::Scale) + 1);
+            break;
+        default:
+            break;
+    }
+}
+
+int RollAwakening() { return engine::Random::Range(1, 5); }
+
+std::string AwakeningResultText(int power) {
+    const LanguageManager& texts = LanguageManager::LoadInstance();
+    switch (power) {
+        case 1: return texts.AwakeningResult1();
+        case 2: return texts.AwakeningResult2();
+        case 3: return texts.AwakeningResult3();
+        case 4: return texts.AwakeningResult4();
+        default: return {};
+    }
+}
+
+}  // namespace sandtown
