@@ -4,6 +4,7 @@
 #include "board/play/manastone_manager.h"
 #include "engine/log.h"
 #include "foundation/character_script.h"
+#include "foundation/global_script.h"
 #include "foundation/language_manager.h"
 #include "foundation/number_text.h"
 #include "foundation/sound_manager.h"
@@ -72,7 +73,11 @@ void StatSceneManager::Update() {
 }
 
 void StatSceneManager::ShowAwakeningText() {
-    const std::string& power = CharacterRecordAt(CheckCharacterNum).Text(CharacterRecord::SuperPower);
+    // A shown number outside the roster has already failed the handler that showed it; the
+    // text is left as it was rather than failing every frame.
+    const CharacterRecord* record = GlobalScript::Instance().ReadCharacterData(CheckCharacterNum);
+    if (!record) return;
+    const std::string& power = record->Text(CharacterRecord::SuperPower);
     if (power == "0") {
         AwakenPowerDisplayer->text.clear();
     } else if (power == "1" || power == "2" || power == "3" || power == "4") {

@@ -132,6 +132,7 @@ void BuildPanel(engine::World& world, Object& canvas, StatSceneManager& manager)
     burst.scale = {{0.4f, 1.3f}};
     effect.AddComponent<engine::Animator>().entryClip = burst;
     effect.AddComponent<OneShotEffect>().seconds = 1.2f;
+    effect.SetActive(false);
     manager.LevupParticle = &effect;
 }
 
