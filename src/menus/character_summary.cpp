@@ -5,6 +5,7 @@
 #include "foundation/language_manager.h"
 #include "foundation/number_text.h"
 #include "foundation/variable_manager.h"
+#include "menus/awakening_badge.h"
 
 namespace sandtown {
 
@@ -24,14 +25,7 @@ void CharacterSummary::Show() const {
     if (equipped >= 0 && equipped < static_cast<int>(characterImageList.size()))
         NowCharacterImage->sprite = characterImageList[equipped];
 
-    const int power = record->Int(CharacterRecord::SuperPower);
-    if (power == 0) {
-        BadgeObj->SetActive(false);
-        return;
-    }
-    BadgeObj->SetActive(true);
-    if (power >= 1 && power <= 4)
-        if (auto* badge = BadgeObj->GetComponent<engine::Image>()) badge->sprite = badgeSprites[power - 1];
+    ShowAwakeningBadge(*BadgeObj, badgeSprites, record->Int(CharacterRecord::SuperPower));
 }
 
 }  // namespace sandtown

@@ -1,6 +1,8 @@
 // The stats screen's panel, popups and paid actions.
 #include "menus/stat_scene_manager.h"
 
+#include <utility>
+
 #include "board/play/manastone_manager.h"
 #include "engine/log.h"
 #include "foundation/character_script.h"
@@ -9,12 +11,19 @@
 #include "foundation/number_text.h"
 #include "foundation/sound_manager.h"
 #include "foundation/variable_manager.h"
+#include "menus/awakening_badge.h"
 #include "menus/level_up_rules.h"
 
 namespace sandtown {
 namespace {
 
 ManastoneManager& Purse() { return ManastoneManager::LoadInstance(); }
+
+// A text the player reads, in the current language's font.
+void ShowInCurrentFont(engine::Text& label, std::string text) {
+    label.font = LanguageManager::LoadInstance().FontChangeFonction();
+    label.text = std::move(text);
+}
 
 }  // namespace
 
@@ -81,8 +90,7 @@ void StatSceneManager::ShowAwakeningText() {
     if (power == "0") {
         AwakenPowerDisplayer->text.clear();
     } else if (power == "1" || power == "2" || power == "3" || power == "4") {
-        AwakenPowerDisplayer->font = LanguageManager::LoadInstance().FontChangeFonction();
-        AwakenPowerDisplayer->text = AwakeningResultText(power[0] - '0');
+        ShowInCurrentFont(*AwakenPowerDisplayer, AwakeningResultText(power[0] - '0'));
     }
 }
 
@@ -128,14 +136,7 @@ void StatSceneManager::ChangeCharacterPractice(const CharacterRecord& record) {
 }
 
 void StatSceneManager::BadgeChangeFonction() {
-    const int power = CharacterRecordAt(CheckCharacterNum).Int(CharacterRecord::SuperPower);
-    if (power == 0) {
-        BadgeObj->SetActive(false);
-        return;
-    }
-    BadgeObj->SetActive(true);
-    if (power >= 1 && power <= 4)
-        if (auto* badge = BadgeObj->GetComponent<engine::Image>()) badge->sprite = badgeSprites[power - 1];
+    ShowAwakeningBadge(*BadgeObj, badgeSprites, CharacterRecordAt(CheckCharacterNum).Int(CharacterRecord::SuperPower));
 }
 
 void StatSceneManager::SalarieClicker() {
@@ -146,9 +147,7 @@ void StatSceneManager::SalarieClicker() {
         return;
     }
     FatiguePopup->SetActive(true);
-    LanguageManager& texts = LanguageManager::LoadInstance();
-    SalarieText->font = texts.FontChangeFonction();
-    SalarieText->text = texts.FatiguePop1() + FormatInt(SalarieTable.at(CheckCharacterNum));
+    ShowInCurrentFont(*SalarieText, LanguageManager::LoadInstance().FatiguePop1() + FormatInt(SalarieTable.at(CheckCharacterNum)));
 }
 
 void StatSceneManager::PaySalarie() {
@@ -156,9 +155,7 @@ void StatSceneManager::PaySalarie() {
     ManastoneManager& purse = Purse();
     if (purse.Manastone() < price) {
         PlayEffect(7);
-        LanguageManager& texts = LanguageManager::LoadInstance();
-        SalarieText->font = texts.FontChangeFonction();
-        SalarieText->text = texts.FatiguePop2();
+        ShowInCurrentFont(*SalarieText, LanguageManager::LoadInstance().FatiguePop2());
         return;
     }
     CharacterRecord& record = CharacterRecordAt(CheckCharacterNum);
@@ -178,9 +175,7 @@ void StatSceneManager::LvUpClicker() {
     }
     LvUp = true;
     LvUpPopup->SetActive(true);
-    LanguageManager& texts = LanguageManager::LoadInstance();
-    LvUpText->font = texts.FontChangeFonction();
-    LvUpText->text = texts.LvUpPop1();
+    ShowInCurrentFont(*LvUpText, LanguageManager::LoadInstance().LvUpPop1());
 }
 
 void StatSceneManager::CloseLevelUpPopup() {
@@ -194,9 +189,7 @@ void StatSceneManager::LevelUpFonction() {
     PlayEffect(8);
     if (purse.Manastone() < LevelUpCost) {
         PlayEffect(7);
-        LanguageManager& texts = LanguageManager::LoadInstance();
-        LvUpText->font = texts.FontChangeFonction();
-        LvUpText->text = texts.LvUpPop2();
+        ShowInCurrentFont(*LvUpText, LanguageManager::LoadInstance().LvUpPop2());
         return;
     }
     if (level > kMaxLevel) return;
@@ -242,8 +235,7 @@ void StatSceneManager::SuperPowerSetting() {
 
     effimg->sprite = badgeSprites.at(power - 1);
     BadgeChangeFonction();
-    SuperPowerText->font = LanguageManager::LoadInstance().FontChangeFonction();
-    SuperPowerText->text = AwakeningResultText(power);
+    ShowInCurrentFont(*SuperPowerText, AwakeningResultText(power));
 
     characterScript->ClickCharacterFonction(CheckCharacterNum);
     LevelupButton->SetActive(false);

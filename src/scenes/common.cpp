@@ -43,4 +43,18 @@ engine::Object& AddCanvas(engine::World& world, const std::string& background) {
     return canvas;
 }
 
+engine::Text& AddManastonePurse(engine::World& world, engine::Object& canvas) {
+    engine::Object& purse = layout::Picture(canvas, "Manastones", {730, 45, 320, 110}, "Panel").Owner();
+    layout::Picture(purse, "Icon", {10, 10, 90, 90}, "IconManastone");
+    engine::Text& value = layout::Label(purse, "Value", {100, 10, 200, 90}, "0", 48, layout::colour::kInk);
+    value.font = layout::Font(world, "English");
+    return value;
+}
+
+void AddDeveloperButton(engine::Object& canvas, const char* name, int place, const char* picture, std::string label,
+                        std::function<void()> onClick) {
+    engine::Button& button = layout::Tappable(canvas, name, {40.0f + 520.0f * place, 1760, 480, 120}, picture, std::move(onClick));
+    layout::Label(button.Owner(), "Label", {10, 10, 460, 100}, std::move(label), 40, layout::colour::kLight);
+}
+
 }  // namespace sandtown

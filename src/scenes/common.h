@@ -1,9 +1,12 @@
-// What most scenes share: the curtains and their scene manager, a back button, a title.
+// What most scenes share: the curtains and their scene manager, a back button, a title, the
+// manastones held, the developer controls.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/object.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 
 namespace sandtown {
@@ -18,5 +21,12 @@ void AddBackButton(engine::World& world, engine::Object& canvas, const std::stri
 
 // A full-screen canvas with a background picture.
 engine::Object& AddCanvas(engine::World& world, const std::string& background);
+
+// The manastones held, at the top-right corner: the text element that shows their number.
+engine::Text& AddManastonePurse(engine::World& world, engine::Object& canvas);
+
+// A developer control at the bottom of the screen, in the left (0) or right (1) place.
+void AddDeveloperButton(engine::Object& canvas, const char* name, int place, const char* picture, std::string label,
+                        std::function<void()> onClick);
 
 }  // namespace sandtown

@@ -142,11 +142,8 @@ void AddLevelupAlarm(Object& statsButton) {
 
 void BuildDeveloperControls(Object& canvas, StartPageManager& page) {
     engine::Ref<StartPageManager> start = &page;
-    engine::Button& open = Tappable(canvas, "DeveloperOpenAll", {40, 1760, 480, 120}, "ButtonGrey", [start] { start->Cheat(); });
-    Label(open.Owner(), "Label", {10, 10, 460, 100}, "Open every stage", 40, colour::kLight);
-    engine::Button& reset =
-        Tappable(canvas, "DeveloperReset", {560, 1760, 480, 120}, "ButtonRed", [start] { start->ResetPlayerPref(); });
-    Label(reset.Owner(), "Label", {10, 10, 460, 100}, "Delete the profile", 40, colour::kLight);
+    AddDeveloperButton(canvas, "DeveloperOpenAll", 0, "ButtonGrey", "Open every stage", [start] { start->Cheat(); });
+    AddDeveloperButton(canvas, "DeveloperReset", 1, "ButtonRed", "Delete the profile", [start] { start->ResetPlayerPref(); });
 }
 
 }  // namespace
@@ -156,11 +153,7 @@ void BuildStartScene(engine::World& world) {
     Picture(canvas, "TitleEmblem", {140, 170, 800, 500}, "TitleEmblem");
     Label(canvas, "Title", {190, 535, 700, 120}, "SANDTOWN", 78, colour::kLight).font = layout::Font(world, "English");
 
-    Object& purse = Picture(canvas, "Manastones", {730, 45, 320, 110}, "Panel").Owner();
-    Picture(purse, "Icon", {10, 10, 90, 90}, "IconManastone");
-    engine::Text& stones = Label(purse, "Value", {100, 10, 200, 90}, "0", 48, colour::kInk);
-    stones.font = layout::Font(world, "English");
-    stones.Owner().AddComponent<ManaDIsplayer>();
+    AddManastonePurse(world, canvas).Owner().AddComponent<ManaDIsplayer>();
 
     Object& managers = world.CreateObject("StartPage");
     StartPageManager& page = managers.AddComponent<StartPageManager>();

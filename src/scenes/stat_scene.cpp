@@ -168,11 +168,8 @@ void BuildPopups(Object& canvas, StatSceneManager& manager) {
 void BuildDeveloperControls(Object& canvas, StatSceneManager& manager, CharacterScript& characters) {
     engine::Ref<StatSceneManager> stats = &manager;
     engine::Ref<CharacterScript> tiles = &characters;
-    engine::Button& give = Tappable(canvas, "DeveloperGiveMana", {40, 1790, 480, 110}, "ButtonGrey", [stats] { stats->TestGiveMana(); });
-    Label(give.Owner(), "Label", {10, 10, 460, 90}, "+1000 stones, +33.4 exp", 38, colour::kLight);
-    engine::Button& perfect =
-        Tappable(canvas, "DeveloperPerfect", {560, 1790, 480, 110}, "ButtonGrey", [tiles] { tiles->TestClicker(); });
-    Label(perfect.Owner(), "Label", {10, 10, 460, 90}, "Character 1: +1 perfect", 38, colour::kLight);
+    AddDeveloperButton(canvas, "DeveloperGiveMana", 0, "ButtonGrey", "+1000 stones, +33.4 exp", [stats] { stats->TestGiveMana(); });
+    AddDeveloperButton(canvas, "DeveloperPerfect", 1, "ButtonGrey", "Character 1: +1 perfect", [tiles] { tiles->TestClicker(); });
 }
 
 }  // namespace
@@ -188,10 +185,7 @@ void BuildStatScene(engine::World& world) {
     manager.characterScript = &characters;
     characters.statSceneManager = &manager;
 
-    Object& purse = Picture(canvas, "Manastones", {730, 45, 320, 110}, "Panel").Owner();
-    Picture(purse, "Icon", {10, 10, 90, 90}, "IconManastone");
-    manager.ManastoneDisplayer = &Label(purse, "Value", {100, 10, 200, 90}, "", 48, colour::kInk);
-    manager.ManastoneDisplayer->font = layout::Font(world, "English");
+    manager.ManastoneDisplayer = &AddManastonePurse(world, canvas);
 
     BuildTiles(canvas, characters);
     BuildPanel(world, canvas, manager);
