@@ -1,13 +1,16 @@
 // Every screen of the game loop drawn offscreen, in each of the four languages, for a person
 // to look at: the logo, the language choice, the start page and its menus, the chapter and
-// stage choice with the boost screen and the marathon popup, a board's result panel and the
-// credits.
+// stage choice with the boost screen and the marathon popup, a board's result panel, the
+// credits, and the stats screen with each of its popups.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "board/play/manastone_manager.h"
 #include "board/play/reward_manager.h"
 #include "engine/sdl/platform.h"
+#include "foundation/character_script.h"
+#include "foundation/global_script.h"
 #include "foundation/language_manager.h"
 #include "foundation/scene_manage.h"
 #include "support/game_world.h"
@@ -106,6 +109,48 @@ TEST_P(LoopScreensTest, EveryScreenOfTheLoop) {
     Shot("credits");
     game.frames.RunSeconds(8.5 * 4);
     Shot("credits-fonts");
+}
+
+TEST_P(LoopScreensTest, TheStatsScreenAndEachPopup) {
+    CharacterScript& characters = CharacterScript::LoadInstance();
+    characters.BaseCharacterSettingPractice();
+    characters.SetFirstStart(1);
+    GlobalScript& records = GlobalScript::Instance();
+    for (int i : {1, 4}) records.ReadCharacterData(i)->SetInt(CharacterRecord::Owned, 1);
+    records.ReadCharacterData(0)->SetInt(CharacterRecord::Level, 10);
+    records.ReadCharacterData(0)->SetInt(CharacterRecord::Exp, 100);
+    records.ReadCharacterData(4)->SetInt(CharacterRecord::Fatigue, 50);
+    records.ReadCharacterData(4)->SetInt(CharacterRecord::SuperPower, 4);
+    characters.SaveData();
+    characters.WriteEquipped(*records.ReadCharacterData(0));
+    ManastoneManager::LoadInstance().SetManastone(150);
+
+    Open("StartingScene");
+    Shot("start-level-up-sign");
+    Open("StatScene");
+    Shot("stats");
+    Tap("Canvas/Tiles/Character4");
+    Shot("stats-other-character");
+    Tap("Canvas/Detail/Fatigue/RefillButton");
+    Shot("stats-refill");
+    Tap("Canvas/FatiguePopup/Window/PayButton");
+    Shot("stats-refill-refused");
+    Tap("Canvas/FatiguePopup/Window/CloseButton");
+
+    Tap("Canvas/Tiles/Character0");
+    Tap("Canvas/Detail/Exp/LevelUpButton");
+    Shot("stats-level-up");
+    Tap("Canvas/LvUpPopup/Window/ConfirmButton");
+    game.frames.RunSeconds(0.3);
+    Shot("stats-awakening");
+    game.frames.RunSeconds(2.0);
+    Tap("Canvas/SuperPowerPop/Window/CloseButton");
+    records.ReadCharacterData(0)->SetInt(CharacterRecord::Exp, 100);
+    CharacterScript::LoadInstance().SaveData();
+    Tap("Canvas/Tiles/Character0");
+    Tap("Canvas/Detail/Exp/LevelUpButton");
+    Tap("Canvas/LvUpPopup/Window/ConfirmButton");
+    Shot("stats-level-up-refused");
 }
 
 INSTANTIATE_TEST_SUITE_P(FourLanguages, LoopScreensTest, ::testing::Values(0, 1, 2, 3));
