@@ -36,11 +36,22 @@ void GameRulesManager::ShowPage() {
     PageText->text = FormatInt(NowPage) + " / 8";
 }
 
-void RulePageCaption::Update() {
+namespace {
+
+// The words under rules page `page`, in the player's language and font.
+void ShowRuleWords(engine::Text& caption, int page) {
     static const TextTable table = ParseTextTable(assets::kRulesTexts);
     LanguageManager& texts = LanguageManager::LoadInstance();
-    caption->font = texts.FontChangeFonction();
-    caption->text = table.Find("RulePage", rules->NowPage, texts.ReturnNowLanguageInt());
+    caption.font = texts.FontChangeFonction();
+    caption.text = table.Find("RulePage", page, texts.ReturnNowLanguageInt());
+}
+
+}  // namespace
+
+void RulePageCaption::Update() { ShowRuleWords(*caption, rules->NowPage); }
+
+void RulePageWords::Start() {
+    for (const auto& [page, caption] : captions) ShowRuleWords(*caption, page);
 }
 
 }  // namespace sandtown

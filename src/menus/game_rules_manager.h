@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -37,6 +39,16 @@ public:
 
 protected:
     void Update() override;
+};
+
+// Pages that each keep the words of one rules page: they are filled when first shown, as the
+// language cannot change while they are on screen.
+class RulePageWords : public engine::Component {
+public:
+    std::vector<std::pair<int, engine::Ref<engine::Text>>> captions;  // rules page 1 to 8, its caption
+
+protected:
+    void Start() override;
 };
 
 }  // namespace sandtown

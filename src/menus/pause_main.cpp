@@ -2,13 +2,11 @@
 
 #include "foundation/bgm_manager.h"
 #include "foundation/language_manager.h"
-#include "foundation/number_text.h"
 #include "foundation/sound_manager.h"
+#include "foundation/volume_sliders.h"
 #include "menus/game_rules_manager.h"
 
 namespace sandtown {
-
-int VolumePercent(float value) { return static_cast<int>(value * 100.0f); }
 
 void PauseMain::Awake() {
     soundManager = SoundManager::instance;
@@ -43,10 +41,7 @@ void PauseMain::PauseClicker() {
     }
     pauseScreen->SetActive(true);
     LabelSetting();
-    bgmSlider->SetValue(SoundManager::BgmVolume());
-    SoundSlider->SetValue(SoundManager::SoundVolume());
-    bgmNum->text = FormatInt(VolumePercent(bgmSlider->Value()));
-    effectNum->text = FormatInt(VolumePercent(SoundSlider->Value()));
+    ShowSavedVolumes(*bgmSlider, *bgmNum, *SoundSlider, *effectNum);
     ChangeLanguageButton(LanguageManager::LoadInstance().ReturnNowLanguageInt());
 }
 
@@ -62,21 +57,9 @@ void PauseMain::ChangeLanguageButton(int i) {
     if (onLanguageChanged) onLanguageChanged();
 }
 
-void PauseMain::SetBgmVolume() {
-    const float value = bgmSlider->Value();
-    SoundManager::SetBgmVolume(value);
-    if (BgmManager* music = bgmManager.Get()) music->myAudio->SetVolume(SoundManager::BgmVolume());
-    bgmNum->text = FormatInt(VolumePercent(value));
-    SoundManager::SetMusicMute(value == 0.0f);
-}
+void PauseMain::SetBgmVolume() { ApplyMusicVolume(*bgmSlider, bgmManager.Get(), *bgmNum); }
 
-void PauseMain::SetSoundVolume() {
-    const float value = SoundSlider->Value();
-    SoundManager::SetSoundVolume(value);
-    if (SoundManager* sounds = soundManager.Get()) sounds->myAudio->SetVolume(SoundManager::SoundVolume());
-    effectNum->text = FormatInt(VolumePercent(value));
-    SoundManager::SetSoundMute(value == 0.0f);
-}
+void PauseMain::SetSoundVolume() { ApplyEffectsVolume(*SoundSlider, soundManager.Get(), *effectNum); }
 
 void PauseMain::ClickSoundForVolume() { PlayEffect(7); }
 

@@ -45,7 +45,4 @@ private:
     void LabelSetting();
 };
 
-// The percentage a volume slider shows: its value x 100, cut to a whole number.
-int VolumePercent(float value);
-
 }  // namespace sandtown

@@ -8,6 +8,7 @@
 #include "board/play/each_sand_block.h"
 #include "board/play/memo_screen_manager.h"
 #include "board/play/particle_manager.h"
+#include "board/play/pause_game.h"
 #include "board/play/player_manager.h"
 #include "board/play/sand_script.h"
 #include "board/play/reward_manager.h"
@@ -15,6 +16,7 @@
 #include "engine/ui.h"
 #include "foundation/variable_manager.h"
 #include "scenes/common.h"
+#include "scenes/pause_screen.h"
 #include "scenes/picture_names.h"
 #include "scenes/result_panel.h"
 #include "scenes/ui_builders.h"
@@ -32,6 +34,7 @@ namespace colour = layout::colour;
 
 // The board fills a 1000 x 1000 square in the middle of the canvas.
 constexpr Rect kBoardArea{40.0f, 460.0f, 1000.0f, 1000.0f};
+constexpr Rect kPauseButton{30.0f, 36.0f, 160.0f, 160.0f};
 
 // The picture of a mana-stone cell: its piece of the stone it belongs to.
 std::string StonePicture(const ChapterBoardTable& table, int chapter, int cell) {
@@ -154,13 +157,14 @@ engine::Text& Counter(Object& row, const char* name, float x, const char* icon) 
 }
 
 void BuildHud(engine::World& world, Object& canvas, UIManager& hud) {
-    Object& top = Picture(canvas, "TopBar", {30, 36, 1020, 160}, "Panel").Owner();
-    engine::Text& phase = Label(top, "Phase", {30, 20, 470, 120}, "", 46, colour::kInk, engine::Text::Align::Left);
-    engine::Text& quality = Label(top, "Quality", {520, 12, 180, 50}, "", 34, colour::kInk);
-    engine::Text& grade = Label(top, "TownLevel", {520, 58, 180, 90}, "1", 72, colour::kInk);
+    // The pause button takes the top-left corner (kPauseButton).
+    Object& top = Picture(canvas, "TopBar", {210, 36, 840, 160}, "Panel").Owner();
+    engine::Text& phase = Label(top, "Phase", {25, 20, 400, 120}, "", 46, colour::kInk, engine::Text::Align::Left);
+    engine::Text& quality = Label(top, "Quality", {435, 12, 160, 50}, "", 34, colour::kInk);
+    engine::Text& grade = Label(top, "TownLevel", {435, 58, 160, 90}, "1", 72, colour::kInk);
     grade.font = layout::Font(world, "English");
-    Object& bar = Picture(top, "QualityBarBack", {720, 55, 270, 50}, "BarBack").Owner();
-    engine::Image& fill = Picture(bar, "QualityBar", {0, 0, 270, 50}, "BarFill");
+    Object& bar = Picture(top, "QualityBarBack", {610, 55, 205, 50}, "BarBack").Owner();
+    engine::Image& fill = Picture(bar, "QualityBar", {0, 0, 205, 50}, "BarFill");
     fill.fill = engine::Image::Fill::Horizontal;
 
     Object& counters = canvas.AddChild("Counters");
@@ -325,6 +329,7 @@ void BuildChapterScene(engine::World& world, int chapter) {
     RewardManager& reward = managers.AddComponent<RewardManager>();
     reward.SandGrid = &sandGrid;
     BuildResultPanel(world, canvas, reward);
+    BuildPauseScreen(world, canvas, kPauseButton, managers.AddComponent<PauseGame>());
     AddCurtains(world);
 
     board.playerManager = &player;

@@ -14,6 +14,7 @@
 #include "scenes/common.h"
 #include "scenes/menu_scenes.h"
 #include "scenes/ui_builders.h"
+#include "scenes/volume_row.h"
 
 namespace sandtown {
 namespace {
@@ -30,20 +31,6 @@ engine::Text& BigButton(Object& canvas, const char* name, Rect rect, const char*
     engine::Button& button = Tappable(canvas, name, rect, picture, std::move(onClick));
     Picture(button.Owner(), "Icon", {40, (rect.h - 110) / 2, 110, 110}, icon);
     return Label(button.Owner(), "Label", {170, 10, rect.w - 200, rect.h - 20}, "", 60, colour::kLight);
-}
-
-engine::Slider& VolumeRow(Object& panel, const char* name, float y, const char* icon, engine::Text*& percent) {
-    Object& row = panel.AddChild(name);
-    row.rect = {40, y, 820, 130};
-    Picture(row, "Icon", {0, 10, 110, 110}, icon);
-    engine::Image& track = Picture(row, "Track", {140, 35, 500, 60}, "BarBack");
-    track.raycastTarget = true;
-    engine::Image& fill = Picture(track.Owner(), "Fill", {0, 0, 500, 60}, "BarFill");
-    fill.fill = engine::Image::Fill::Horizontal;
-    auto& slider = track.Owner().AddComponent<engine::Slider>();
-    slider.fillRect = &fill;
-    percent = &Label(row, "Percent", {660, 10, 160, 110}, "", 54, colour::kInk);
-    return slider;
 }
 
 void BuildRules(engine::World& world, Object& canvas, PauseMain& menu) {
@@ -85,18 +72,14 @@ void BuildOptions(engine::World& world, Object& canvas, PauseMain& menu, StartPa
     Object& panel = Picture(screen, "Panel", {90, 230, 900, 1460}, "Panel").Owner();
     menu.pause = &Label(panel, "Title", {40, 30, 820, 110}, "", 62, colour::kInk);
 
-    engine::Text* bgmPercent = nullptr;
-    engine::Text* effectPercent = nullptr;
-    engine::Slider& music = VolumeRow(panel, "Music", 170, "IconMusic", bgmPercent);
-    engine::Slider& effects = VolumeRow(panel, "Effects", 320, "IconSound", effectPercent);
-    music.AddListener([options](float) { options->SetBgmVolume(); });
-    effects.AddListener([options](float) { options->SetSoundVolume(); });
-    music.AddPressListener([options] { options->ClickSoundForVolume(); });
-    effects.AddPressListener([options] { options->ClickSoundForVolume(); });
-    menu.bgmSlider = &music;
-    menu.SoundSlider = &effects;
-    menu.bgmNum = bgmPercent;
-    menu.effectNum = effectPercent;
+    const VolumeRow music = AddVolumeRow(panel, "Music", {40, 170}, "IconMusic", [options] { options->SetBgmVolume(); },
+                                         [options] { options->ClickSoundForVolume(); });
+    const VolumeRow effects = AddVolumeRow(panel, "Effects", {40, 320}, "IconSound", [options] { options->SetSoundVolume(); },
+                                           [options] { options->ClickSoundForVolume(); });
+    menu.bgmSlider = &music.slider;
+    menu.SoundSlider = &effects.slider;
+    menu.bgmNum = &music.percent;
+    menu.effectNum = &effects.percent;
 
     menu.langue = &Label(panel, "Langue", {40, 480, 820, 80}, "", 46, colour::kInk);
     struct Language {
