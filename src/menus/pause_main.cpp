@@ -1,6 +1,7 @@
 #include "menus/pause_main.h"
 
 #include "foundation/bgm_manager.h"
+#include "foundation/language_labels.h"
 #include "foundation/language_manager.h"
 #include "foundation/sound_manager.h"
 #include "foundation/volume_sliders.h"
@@ -19,17 +20,11 @@ void PauseMain::Start() {
 }
 
 void PauseMain::LabelSetting() {
-    LanguageManager& texts = LanguageManager::LoadInstance();
-    const engine::FontRef font = texts.FontChangeFonction();
-    const std::pair<engine::Text*, std::string> labels[] = {
+    const LanguageManager& texts = LanguageManager::LoadInstance();
+    SetLanguageLabels({
         {pause.Get(), texts.Pause()},        {gamerules.Get(), texts.GameRule()}, {story.Get(), texts.StoryList()},
         {credit.Get(), texts.Credit()},      {backGame.Get(), texts.BackToGame()}, {langue.Get(), texts.Langue()},
-    };
-    for (const auto& [label, text] : labels) {
-        if (!label) continue;
-        label->font = font;
-        label->text = text;
-    }
+    });
 }
 
 void PauseMain::PauseClicker() {

@@ -30,8 +30,7 @@ constexpr int kStageRulePages[3] = {3, 4, 5};
 
 // Each page is narrower than the step between pages, so that at rest the neighbours show
 // only a sliver at the screen's edges.
-constexpr float kPageX = 110.0f;
-constexpr Rect kPage{kPageX, 190, 860, 1450};
+constexpr Rect kPage{110, 190, 860, 1450};
 // The strip moves its local units (canvas pixels) by this many per unit of a move, which
 // makes a slide of about half a second with bounces of some 40 pixels.
 constexpr float kPixelsPerMove = 20.0f;
@@ -54,8 +53,9 @@ void Arrow(Object& page, const char* name, Rect rect, const char* picture, const
 
 // Page k of the strip; only the arrows towards an existing neighbour are offered.
 void RulePage(engine::World& world, Object& strip, int k, MovingObject& slider, RulePageWords& words) {
-    Object& page = Picture(strip, "Page" + std::to_string(k), {kPage.x + 900.0f * (k - 1), kPage.y, kPage.w, kPage.h}, "Panel")
-                       .Owner();
+    // Page k is in view when the strip rests at its page position.
+    const Rect place{kPage.x - MovingObject::kPagePositions[k], kPage.y, kPage.w, kPage.h};
+    Object& page = Picture(strip, "Page" + std::to_string(k), place, "Panel").Owner();
     Picture(page, "Picture", {30, 50, 800, 622}, "RulePicture" + std::to_string(kStageRulePages[k]));
     words.captions.emplace_back(kStageRulePages[k], &Label(page, "Caption", {40, 700, 780, 480}, "", 44, colour::kInk));
     Label(page, "PageText", {280, 1250, 300, 90}, FormatInt(k + 1) + " / 3", 48, colour::kInk).font =

@@ -47,8 +47,12 @@ TEST_F(PauseScreenTest, OpensInThePlayersLanguageWithTheSavedVolumes) {
     const struct {
         const char* label;
         const char* text;
-    } labels[] = {{"Title", "Pause"},          {"BgmLabel", "Musique"},       {"EffectLabel", "Effets"},
-                  {"Rules/Label", "Comment jouer"}, {"GoHome/Label", "Changer de village"}, {"Back/Label", "Retour au jeu"}};
+    } labels[] = {{"Title", "Pause"},
+                  {"BgmLabel", "Musique"},
+                  {"EffectLabel", "Effets"},
+                  {"Rules/Label", "Comment jouer"},
+                  {"GoHome/Label", "Changer de village"},
+                  {"Back/Label", "Retour au jeu"}};
     for (const auto& [label, text] : labels) {
         EXPECT_EQ(Text(kPanel + std::string(label)), text);
         EXPECT_EQ(At(kPanel + std::string(label)).GetComponent<engine::Text>()->font->resourceName, "LiberationSans SDF");

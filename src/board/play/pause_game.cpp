@@ -1,9 +1,7 @@
 #include "board/play/pause_game.h"
 
-#include <string>
-#include <utility>
-
 #include "foundation/bgm_manager.h"
+#include "foundation/language_labels.h"
 #include "foundation/language_manager.h"
 #include "foundation/sound_manager.h"
 #include "foundation/volume_sliders.h"
@@ -33,16 +31,11 @@ void PauseGame::PauseClicker() {
 }
 
 void PauseGame::TextSetting() {
-    LanguageManager& texts = LanguageManager::LoadInstance();
-    const engine::FontRef font = texts.FontChangeFonction();
-    const std::pair<engine::Ref<engine::Text>*, std::string> labels[] = {
-        {&pause, texts.Pause()},       {&gohome, texts.GoHome()},         {&bgm, texts.Bgm()},
-        {&effect, texts.EffectSound()}, {&backGame, texts.BackToGame()}, {&GameRule, texts.GameRule()},
-    };
-    for (const auto& [label, text] : labels) {
-        (*label)->font = font;
-        (*label)->text = text;
-    }
+    const LanguageManager& texts = LanguageManager::LoadInstance();
+    SetLanguageLabels({
+        {pause.Get(), texts.Pause()},        {gohome.Get(), texts.GoHome()},         {bgm.Get(), texts.Bgm()},
+        {effect.Get(), texts.EffectSound()}, {backGame.Get(), texts.BackToGame()}, {GameRule.Get(), texts.GameRule()},
+    });
 }
 
 void PauseGame::SetBgmVolume() { ApplyMusicVolume(*bgmSlider, bgmManager.Get(), *bgmNum); }
