@@ -17,6 +17,8 @@ GameSession::GameSession(const std::filesystem::path& profileDirectory) {
     VariableManager::SetCipherKey(LoadOrCreateCipherKey(profileDirectory));
     GameSettings::Current() = GameSettings::From(engine::Settings::FromFile(profileDirectory / GameSettings::kFileName));
     world_.RewardedVideos().Configure(GameSettings::Current().rewardedVideos);
+    world_.Services().SetSignInAnswer(GameSettings::Current().signInSucceeds);
+    world_.Services().SetStorage(profileDirectory / "leaderboards.txt");
     world_.SetPrefs(std::make_unique<engine::SqlitePreferenceStore>(profileDirectory / "preferences.sqlite"));
     RegisterGameScenes(world_.Scenes());
     content::RegisterGameContent(world_.GetResources());

@@ -228,6 +228,7 @@ void World::Step(float frameTime) {
     }
     FlushStarts();
     rewardedVideos_->Tick(time_);
+    gameServices_.Tick();
     RunUpdates();
     scheduler_.Tick(time_, frameTime,
                     [this](Component& owner, const char* what, const std::function<void()>& call) {

@@ -13,6 +13,7 @@
 
 #include "engine/audio.h"
 #include "engine/component.h"
+#include "engine/game_services.h"
 #include "engine/object.h"
 #include "engine/preferences.h"
 #include "engine/resources.h"
@@ -136,6 +137,7 @@ public:
     Resources& GetResources() { return resources_; }
     AudioBackend& Audio() { return *audio_; }
     RewardedVideoService& RewardedVideos() { return *rewardedVideos_; }
+    GameServices& Services() { return gameServices_; }
     // Replaces the audio output; sources that were looping go on from their start on the new one.
     void SetAudio(std::unique_ptr<AudioBackend> audio);
 
@@ -193,6 +195,7 @@ private:
     Resources resources_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<RewardedVideoService> rewardedVideos_;
+    GameServices gameServices_{*this};
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ GameSettings GameSettings::From(const engine::Settings& settings) {
     videos.loadSeconds = Seconds(settings, "adverts.load_seconds", videos.loadSeconds);
     videos.videoSeconds = Seconds(settings, "adverts.video_seconds", videos.videoSeconds);
     videos.failLoading = settings.Flag("adverts.fail_loading", videos.failLoading);
+    game.signInSucceeds = settings.Flag("game_services.sign_in_succeeds", game.signInSucceeds);
     for (int chapter = 1; chapter <= 6; ++chapter) {
         std::string& id = game.leaderboardIds[chapter - 1];
         id = settings.Text("leaderboard.chapter_" + std::to_string(chapter), id);

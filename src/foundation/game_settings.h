@@ -21,6 +21,7 @@ struct GameSettings {
     std::string shopFatigueAdUnit = "sandtown-shop-fatigue";
     std::string shopAssembleAdUnit = "sandtown-shop-assemble";
     engine::RewardedVideoSettings rewardedVideos;
+    bool signInSucceeds = true;  // the desktop's stand-in platform answers every sign-in so
 
     // One leaderboard per chapter's marathon, by chapter - 1.
     std::array<std::string, 6> leaderboardIds{

@@ -5,7 +5,9 @@
 
 #include "board/play/buff_manager.h"
 #include "engine/ui.h"
+#include "foundation/variable_manager.h"
 #include "menus/choose_stage_manager.h"
+#include "menus/game_service_script.h"
 #include "menus/marathon_pop_ui.h"
 #include "menus/stage_screen_offers.h"
 #include "scenes/ui_builders.h"
@@ -177,9 +179,17 @@ void BuildMarathonPopup(engine::World& world, Object& canvas, ChooseStageManager
     Object& ranking = Picture(*panel, "RankingPlate", {40, 880, 880, 260}, "PanelDark").Owner();
     popup.Ranking = &Label(ranking, "Ranking", {30, 20, 560, 90}, "", 46, colour::kGold, left);
     popup.MyRanking = &Label(ranking, "MyRanking", {30, 130, 820, 100}, "", 46, colour::kLight, left);
-    Picture(Tappable(ranking, "Leaderboard", {650, 15, 200, 105}, "ButtonBlue", [marathon] { marathon->NotReadyPopupFonction(); })
-                .Owner(),
-            "Icon", {55, 7, 90, 90}, "IconStar");
+    // Only the first chapter's marathon has an online board so far.
+    world.CreateObject("GameServiceScript").AddComponent<GameServiceScript>();
+    auto showBoard = [marathon] {
+        if (VariableManager::LoadInstance().NowChapter() == 1) {
+            GManagerScript::LoadInstance().ShowUI();
+        } else {
+            marathon->NotReadyPopupFonction();
+        }
+    };
+    Picture(Tappable(ranking, "Leaderboard", {650, 15, 200, 105}, "ButtonBlue", showBoard).Owner(), "Icon",
+            {55, 7, 90, 90}, "IconStar");
 
     const ReadyAndStart buttons =
         ReadyStartButtons(*panel, {210, 1250, 540, 130}, [marathon] { marathon->OkButtonFunction(); }, {});

@@ -8,6 +8,7 @@
 #include "foundation/developer_mode.h"
 #include "foundation/scene_manage.h"
 #include "menus/game_rules_manager.h"
+#include "menus/game_service_script.h"
 #include "menus/levelup_alarm.h"
 #include "menus/pause_main.h"
 #include "menus/start_page_manager.h"
@@ -137,6 +138,12 @@ void BuildStartScene(engine::World& world) {
     Label(canvas, "Title", {190, 535, 700, 120}, "SANDTOWN", 78, colour::kLight).font = layout::Font(world, "English");
 
     AddManastonePurse(world, canvas).Owner().AddComponent<ManaDIsplayer>();
+
+    // Signing in reports the first chapter's marathon best and opens the leaderboards.
+    auto& services = world.CreateObject("GameServiceScript").AddComponent<GameServiceScript>();
+    engine::Ref<GameServiceScript> signing = &services;
+    Picture(Tappable(canvas, "LeaderboardButton", {185, 40, 130, 130}, "ButtonRound", [signing] { signing->SignIn(); }).Owner(),
+            "Icon", {25, 25, 80, 80}, "IconStar");
 
     Object& managers = world.CreateObject("StartPage");
     StartPageManager& page = managers.AddComponent<StartPageManager>();

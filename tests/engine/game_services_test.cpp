@@ -1,0 +1,79 @@
+// The desktop's game-services platform: answers on a later frame, reports that need a
+// signed-in player, and boards that keep the best score in a local file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "engine/frame_driver.h"
+#include "engine/game_services.h"
+#include "engine/log.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+class GameServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        file = std::filesystem::path(::testing::TempDir()) / "sandtown-boards.txt";
+        std::filesystem::remove(file);
+    }
+    void TearDown() override { std::filesystem::remove(file); }
+
+    void Activate(GameServices& services) {
+        services.Initialize(services.DefaultConfiguration());
+        services.Activate();
+    }
+    std::optional<bool> Answer(const std::function<void(GameServices::ResultHandler)>& ask) {
+        std::optional<bool> answer;
+        ask([&answer](bool success) { answer = success; });
+        EXPECT_FALSE(answer) << "answered on a later frame";
+        frames.RunFrames(1);
+        return answer;
+    }
+
+    std::filesystem::path file;
+    World world;
+    FrameDriver frames{world};
+};
+
+TEST_F(GameServicesTest, BoardsKeepTheBestReportAcrossRuns) {
+    GameServices& services = world.Services();
+    services.SetStorage(file);
+    EXPECT_EQ(Answer([&](auto done) { services.ReportScore(5, "board", done); }), false) << "not active";
+    Activate(services);
+    EXPECT_EQ(Answer([&](auto done) { services.ReportScore(5, "board", done); }), false) << "not signed in";
+    EXPECT_EQ(Answer([&](auto done) { services.SignIn(done); }), true);
+    for (const std::int64_t score : {120, 80}) EXPECT_EQ(Answer([&](auto done) { services.ReportScore(score, "board", done); }), true);
+    EXPECT_EQ(services.BestOf("board"), 120);
+
+    GameServices later(world);
+    later.SetStorage(file);
+    EXPECT_EQ(later.BestOf("board"), 120);
+}
+
+TEST_F(GameServicesTest, ADamagedBoardLineIsSkippedWithALogLine) {
+    std::ofstream(file) << "leaderboard_chapter_1_marathon 300\nnot a board line\nboard two 7\n";
+    Log::Drain();
+    GameServices services(world);
+    services.SetStorage(file);
+    EXPECT_EQ(services.BestOf("leaderboard_chapter_1_marathon"), 300);
+    EXPECT_EQ(services.BestOf("board two"), 7);
+    EXPECT_EQ(services.Boards().size(), 2u);
+    const auto said = Log::Drain();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].text.find(":2"), std::string::npos) << said[0].text;
+}
+
+TEST_F(GameServicesTest, ARefusedSignInLeavesThePlayerOut) {
+    GameServices& services = world.Services();
+    services.SetSignInAnswer(false);
+    Activate(services);
+    EXPECT_EQ(Answer([&](auto done) { services.SignIn(done); }), false);
+    EXPECT_FALSE(services.SignedIn());
+}
+
+}  // namespace
+}  // namespace engine
