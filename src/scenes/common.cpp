@@ -3,6 +3,7 @@
 #include "engine/ui.h"
 #include "foundation/scene_manage.h"
 #include "scenes/ui_builders.h"
+#include "story/story_transition.h"
 
 namespace sandtown {
 
@@ -34,6 +35,15 @@ void AddBackButton(engine::World&, engine::Object& canvas, const std::string& sc
     engine::Button& back = layout::Tappable(canvas, "BackButton", {30, 40, 130, 130}, "ButtonRound",
                                             [scene] { SceneManage::LoadInstance().Enumchange(scene); });
     layout::Picture(back.Owner(), "Icon", {25, 25, 80, 80}, "IconArrowLeft");
+}
+
+engine::Object& AddStoryTransitionEffect(engine::Object& canvas) {
+    engine::Image& shade = layout::Picture(canvas, "SceneChangeEffect", engine::kCanvas, "", engine::Color::FromBytes(18, 12, 6));
+    auto& animator = shade.Owner().AddComponent<engine::Animator>();
+    animator.triggerClips[story_transition::kOpen] = engine::AnimationClip::Fade(1.0f, 0.0f, 0.8f);
+    animator.triggerClips[story_transition::kClose] = engine::AnimationClip::Fade(0.0f, 1.0f, 0.8f);
+    shade.Owner().SetActive(false);
+    return shade.Owner();
 }
 
 engine::Object& AddCanvas(engine::World& world, const std::string& background) {

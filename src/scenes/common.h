@@ -19,6 +19,9 @@ SceneManage& AddCurtains(engine::World& world);
 // A round arrow button at the top-left corner that changes to `scene`.
 void AddBackButton(engine::World& world, engine::Object& canvas, const std::string& scene);
 
+// The story transition's shade over the whole canvas, hidden until it plays.
+engine::Object& AddStoryTransitionEffect(engine::Object& canvas);
+
 // A full-screen canvas with a background picture.
 engine::Object& AddCanvas(engine::World& world, const std::string& background);
 
