@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/ui.h"
@@ -142,6 +143,26 @@ public:
     std::string MyBest() const;
     std::string TutoExitText() const;
     std::string NotReady() const;
+
+    // The story scene scripts (story_scripts.cpp), read in the language stored now: each
+    // call makes a new array of the script's line count. Korean, English and Japanese fill
+    // every entry; French holds "Choisir un jeu" in entry 0 and empty entries after it; any
+    // other language, empty entries only.
+    std::vector<std::string> Tutorial1() const;
+    std::vector<std::string> Tutorial2() const;
+    std::vector<std::string> Tutorial3() const;
+    std::vector<std::string> Tutorial4() const;
+    std::vector<std::string> Tutorial5() const;
+    std::vector<std::string> Tutorial6() const;
+    std::vector<std::string> Tutorial7() const;
+    std::vector<std::string> Tutorial8() const;
+    std::vector<std::string> Tutorial9() const;
+    std::vector<std::string> CharacterStory1() const;
+    std::vector<std::string> CharacterStory2() const;
+    std::vector<std::string> CharacterStory3() const;
+    std::vector<std::string> CharacterStory4() const;
+    std::vector<std::string> CharacterStory5() const;
+    std::vector<std::string> CharacterStory6() const;
 
 protected:
     void Start() override;
