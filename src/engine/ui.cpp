@@ -32,8 +32,37 @@ void Slider::Press() {
 
 void Slider::SetValueWithoutNotify(float value) {
     value_ = std::clamp(value, minValue, maxValue);
-    if (Image* fill = fillRect.Get())
-        fill->fillAmount = maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f;
+    const float share = maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f;
+    if (Image* fill = fillRect.Get()) fill->fillAmount = share;
+    if (Object* handle = handleRect.Get()) {
+        const Rect& track = Owner().rect;
+        if (vertical) {
+            handle->rect.y = share * (track.h - handle->rect.h);
+        } else {
+            handle->rect.x = share * (track.w - handle->rect.w);
+        }
+    }
+}
+
+float ScrollView::Overflow() const {
+    const Object* inside = content.Get();
+    return inside ? std::max(0.0f, inside->rect.h - Owner().rect.h) : 0.0f;
+}
+
+void ScrollView::SetVerticalNormalizedPosition(float position) {
+    const float before = verticalNormalizedPosition_;
+    verticalNormalizedPosition_ = std::clamp(position, 0.0f, 1.0f);
+    // localPosition counts upwards: scrolling down lifts the content.
+    if (Object* inside = content.Get()) inside->localPosition.y = (1.0f - verticalNormalizedPosition_) * Overflow();
+    if (verticalNormalizedPosition_ == before) return;
+    const std::vector<Handler> handlers = handlers_;
+    const Vec2 now{0.0f, verticalNormalizedPosition_};
+    for (const Handler& handler : handlers) GetWorld().RunCallback(*this, "scroll handler", [&] { handler(now); });
+}
+
+void ScrollView::Drag(float pixels) {
+    const float overflow = Overflow();
+    if (overflow > 0.0f) SetVerticalNormalizedPosition(verticalNormalizedPosition_ + pixels / overflow);
 }
 
 void Dropdown::SetValue(int index) {

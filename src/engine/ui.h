@@ -100,8 +100,12 @@ public:
 
     float minValue = 0.0f;
     float maxValue = 1.0f;
+    // Left to right, or top to bottom (a scroll bar).
+    bool vertical = false;
     // An image filled to the slider's share of its range, as the slider's visible bar.
     Ref<Image> fillRect;
+    // A child of the slider moved along its track to the slider's share of its range.
+    Ref<Object> handleRect;
 
 private:
     float value_ = 0.0f;
@@ -109,11 +113,28 @@ private:
     std::vector<std::function<void()>> pressHandlers_;
 };
 
+// A window onto `content`, a child taller than it: only the part inside the window is drawn
+// and catches taps. The position moves the content; a drag on the window scrolls it.
 class ScrollView : public Component {
 public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<ScrollView>(*this); }
+    using Handler = std::function<void(Vec2)>;
+
     // 1 at the top of the content, 0 at the bottom.
-    float verticalNormalizedPosition = 1.0f;
+    float VerticalNormalizedPosition() const { return verticalNormalizedPosition_; }
+    // Clamps to [0, 1]; the handlers get the new position (x always 0) when it changes.
+    void SetVerticalNormalizedPosition(float position);
+    void AddListener(Handler handler) { handlers_.push_back(std::move(handler)); }
+    // Scrolls by a drag of `pixels` (downwards positive, as the pointer moves).
+    void Drag(float pixels);
+
+    Ref<Object> content;
+
+private:
+    float Overflow() const;
+
+    float verticalNormalizedPosition_ = 1.0f;
+    std::vector<Handler> handlers_;
 };
 
 class Dropdown : public Component {

@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/log.h"
@@ -334,10 +335,28 @@ void World::BuildScene(int buildIndex) {
 
 // --- input and screen ---
 
+namespace {
+
+// A scroll view's content outside its window is neither drawn nor tapped.
+bool ClippedAway(const Object& object, Vec2 point) {
+    for (const Object* above = object.Parent(); above; above = above->Parent())
+        if (above->GetComponent<ScrollView>() && !above->WorldRect().Contains(point)) return true;
+    return false;
+}
+
+ScrollView* ScrollViewAbove(Object* object) {
+    for (; object; object = object->Parent())
+        if (auto* view = object->GetComponent<ScrollView>()) return view;
+    return nullptr;
+}
+
+}  // namespace
+
 Object* World::HitTest(Vec2 point) const {
     const std::vector<Object*> objects = ObjectsInDrawOrder();
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         Object* object = *it;
+        if (ClippedAway(*object, point)) continue;
         for (const auto& component : object->Components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(component.get());
             if (graphic && graphic->Enabled() && !graphic->IsDestroyed() && graphic->raycastTarget &&
@@ -367,10 +386,15 @@ namespace {
 
 void SlideTo(Slider& slider, Vec2 point) {
     const Rect track = slider.Owner().WorldRect();
-    if (track.w <= 0.0f) return;
-    const float share = std::clamp((point.x - track.x) / track.w, 0.0f, 1.0f);
+    const float length = slider.vertical ? track.h : track.w;
+    if (length <= 0.0f) return;
+    const float along = slider.vertical ? point.y - track.y : point.x - track.x;
+    const float share = std::clamp(along / length, 0.0f, 1.0f);
     slider.SetValue(slider.minValue + (slider.maxValue - slider.minValue) * share);
 }
+
+// A press that moves this far is a drag of the scroll view under it, not a tap.
+constexpr float kDragDistance = 12.0f;
 
 }  // namespace
 
@@ -380,14 +404,29 @@ void World::PointerDown(Vec2 point) {
                          : pressed_.slider ? static_cast<Component*>(pressed_.slider)
                                            : static_cast<Component*>(pressed_.dropdown);
     pressedControl_ = control;
+    scrolling_ = nullptr;
     if (pressed_.slider) {
         pressed_.slider->Press();
         SlideTo(*pressed_.slider, point);
+    } else {
+        scrolling_ = ScrollViewAbove(pressed_.hit);
+        pressPoint_ = dragPoint_ = point;
+        dragging_ = false;
     }
 }
 
 void World::PointerMove(Vec2 point) {
     if (pressed_.slider && pressedControl_) SlideTo(*pressed_.slider, point);
+    ScrollView* view = scrolling_.Get();
+    if (!view) return;
+    if (!dragging_ && std::abs(point.y - pressPoint_.y) >= kDragDistance) {
+        // The press becomes a drag: the button under it will not be clicked.
+        dragging_ = true;
+        pressed_ = {};
+        pressedControl_ = nullptr;
+    }
+    if (dragging_) view->Drag(point.y - dragPoint_.y);
+    dragPoint_ = point;
 }
 
 PointerTarget World::PointerUp(Vec2 point) {
@@ -399,7 +438,12 @@ PointerTarget World::PointerUp(Vec2 point) {
         released.dropdown->SetValue((released.dropdown->Value() + 1) % static_cast<int>(released.dropdown->options.size()));
     pressed_ = {};
     pressedControl_ = nullptr;
+    scrolling_ = nullptr;
     return released;
+}
+
+void World::ScrollAt(Vec2 point, float pixels) {
+    if (ScrollView* view = ScrollViewAbove(HitTest(point))) view->Drag(pixels);
 }
 
 TapResult World::Tap(Vec2 point) {

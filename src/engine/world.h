@@ -25,6 +25,7 @@ namespace engine {
 
 class Button;
 class Dropdown;
+class ScrollView;
 class Slider;
 
 // What a pointer lands on: the front-most element that catches input, and the control that
@@ -111,10 +112,13 @@ public:
     // --- input ---
     // A press selects the control under the pointer (a slider follows it from then on); a
     // release over the same button clicks it, and over the same dropdown picks its next
-    // option. Delivered at once.
+    // option. A press inside a scroll view that moves a few pixels becomes a drag of the view,
+    // and then clicks nothing. Delivered at once.
     void PointerDown(Vec2 canvasPoint);
     void PointerMove(Vec2 canvasPoint);
     PointerTarget PointerUp(Vec2 canvasPoint);
+    // Scrolls the scroll view under the point (a mouse wheel), upwards for positive pixels.
+    void ScrollAt(Vec2 canvasPoint, float pixels);
     // A press and a release at one point.
     TapResult Tap(Vec2 canvasPoint);
     // Queues pointer input for the start of the next frame (input from a window).
@@ -187,6 +191,10 @@ private:
     std::vector<QueuedPointer> queuedPointer_;
     PointerTarget pressed_;
     Ref<Component> pressedControl_;
+    Ref<ScrollView> scrolling_;  // the scroll view under a press, which a drag moves
+    Vec2 pressPoint_;
+    Vec2 dragPoint_;
+    bool dragging_ = false;
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
 

@@ -57,7 +57,9 @@ TEST_F(LeaderboardTest, TheStageScreensRankingButtonShowsTheBoardOnlyInTheFirstC
         Tap("Canvas/MarathonPop/Panel/RankingPlate/Leaderboard");
         EXPECT_EQ(ViewShown(), chapter == 1) << chapter;
         EXPECT_EQ(At("Canvas/NotReadyPop").ActiveSelf(), chapter != 1) << chapter;
-        if (chapter != 1) EXPECT_EQ(Text("Canvas/NotReadyPop/Text"), "Coming Soon");
+        if (chapter != 1) {
+            EXPECT_EQ(Text("Canvas/NotReadyPop/Text"), "Coming Soon");
+        }
         if (ViewShown()) {
             Tap(std::string(engine::kLeaderboardScreenName) + "/Close");
             game.frames.RunFrames(1);

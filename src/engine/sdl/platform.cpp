@@ -11,6 +11,9 @@
 
 namespace engine::sdl {
 
+// How far one notch of a mouse wheel scrolls a list, in canvas pixels.
+constexpr float kWheelStepPixels = 90.0f;
+
 bool DisplayAvailable() {
     auto set = [](const char* name) {
         const char* value = std::getenv(name);
@@ -97,6 +100,12 @@ bool Platform::PumpEvents() {
                 if (event.button.button == SDL_BUTTON_LEFT)
                     world_.QueuePointer(PointerPhase::Up, ToCanvas(event.button.x, event.button.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                world_.ScrollAt(ToCanvas(x, y), kWheelStepPixels * static_cast<float>(event.wheel.y));
+                break;
+            }
             default: break;
         }
     }

@@ -119,6 +119,20 @@ void Renderer::DrawObject(const Object& object, Look look) {
             DrawParticles(*particles, area, look.alpha);
         }
     }
+    if (object.GetComponent<ScrollView>()) {
+        // A scroll view shows its content only inside its own rectangle.
+        SDL_Rect outer;
+        SDL_RenderGetClipRect(renderer_, &outer);
+        const Rect window = ToOutput(area);
+        const SDL_Rect own{static_cast<int>(std::lround(window.x)), static_cast<int>(std::lround(window.y)),
+                           static_cast<int>(std::lround(window.w)), static_cast<int>(std::lround(window.h))};
+        SDL_Rect inner;
+        if (!SDL_IntersectRect(&outer, &own, &inner)) return;
+        SDL_RenderSetClipRect(renderer_, &inner);
+        for (const auto& child : object.Children()) DrawObject(*child, look);
+        SDL_RenderSetClipRect(renderer_, &outer);
+        return;
+    }
     for (const auto& child : object.Children()) DrawObject(*child, look);
 }
 
