@@ -25,6 +25,7 @@
 #include "engine/frame_driver.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/trim.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/platform.h"
 #include "foundation/developer_mode.h"
@@ -180,8 +181,8 @@ int RunScript(engine::World& world, const std::string& source, engine::sdl::Plat
         }
         if (!*next) break;  // the end of the script
         const std::string& line = **next;
-        if (line.find_first_not_of(" \t\r") == std::string::npos || line[line.find_first_not_of(" \t\r")] == '#')
-            continue;
+        const std::string_view words = engine::TrimBlanks(line);
+        if (words.empty() || words.front() == '#') continue;
         std::cout << driver.Execute(line) << std::endl;
     }
     return 0;

@@ -8,25 +8,19 @@
 #include "app/json_writer.h"
 #include "engine/frame_driver.h"
 #include "engine/log.h"
+#include "engine/trim.h"
 #include "engine/ui.h"
 #include "foundation/sound_manager.h"
 
 namespace sandtown {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
 // Splits off the first word.
 std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
-    text = Trim(text);
+    text = engine::TrimBlanks(text);
     const auto space = text.find_first_of(" \t");
     if (space == std::string_view::npos) return {text, {}};
-    return {text.substr(0, space), Trim(text.substr(space + 1))};
+    return {text.substr(0, space), engine::TrimBlanks(text.substr(space + 1))};
 }
 
 template <class Number>

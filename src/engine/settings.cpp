@@ -6,34 +6,25 @@
 #include <sstream>
 
 #include "engine/log.h"
+#include "engine/trim.h"
 
 namespace engine {
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 Settings Settings::FromText(std::string_view text, std::string_view origin) {
     Settings settings;
     int number = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
-        const std::string_view line = Trimmed(text.substr(0, end));
+        const std::string_view line = TrimBlanks(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++number;
         if (line.empty() || line.front() == '#') continue;
         const auto equals = line.find('=');
-        if (equals == std::string_view::npos || Trimmed(line.substr(0, equals)).empty()) {
+        if (equals == std::string_view::npos || TrimBlanks(line.substr(0, equals)).empty()) {
             Log::Warning(std::string(origin) + ":" + std::to_string(number) + ": not a \"key = value\" line, skipped");
             continue;
         }
-        settings.values_[std::string(Trimmed(line.substr(0, equals)))] = std::string(Trimmed(line.substr(equals + 1)));
+        settings.values_[std::string(TrimBlanks(line.substr(0, equals)))] = std::string(TrimBlanks(line.substr(equals + 1)));
     }
     return settings;
 }
