@@ -7,12 +7,10 @@
 #include "scenes/audio_managers.h"
 #include "scenes/chapter_scene.h"
 #include "scenes/menu_scenes.h"
+#include "scenes/story_scenes.h"
 
 namespace sandtown {
 namespace {
-
-// A scene whose screen is not built yet: it loads, and holds only the audio managers.
-void EmptyScene(engine::World&) {}
 
 void AddCamera(engine::World& world) {
     engine::Object& camera = world.CreateObject("Main Camera");
@@ -29,6 +27,10 @@ void Add(engine::SceneRegistry& scenes, std::string name, engine::SceneBuilder b
     });
 }
 
+void AddStory(engine::SceneRegistry& scenes, const std::string& name) {
+    Add(scenes, name, [name](engine::World& world) { BuildStoryScene(world, name); });
+}
+
 }  // namespace
 
 void RegisterGameScenes(engine::SceneRegistry& scenes) {
@@ -43,9 +45,9 @@ void RegisterGameScenes(engine::SceneRegistry& scenes) {
     Add(scenes, "ShopScene", [](engine::World& world) { BuildComingScene(world, &LanguageManager::ShopScene); });
     Add(scenes, "FirstLanguageScene", BuildLanguageScene);
     Add(scenes, "CreditScene", BuildCreditScene);
-    for (int n = 1; n <= 3; ++n) Add(scenes, "TutorialScene" + std::to_string(n), EmptyScene);
-    for (int n = 4; n <= 9; ++n) Add(scenes, "StoryScene" + std::to_string(n), EmptyScene);
-    for (int n = 1; n <= 6; ++n) Add(scenes, "CharacterStoryScene" + std::to_string(n), EmptyScene);
+    for (int n = 1; n <= 3; ++n) AddStory(scenes, "TutorialScene" + std::to_string(n));
+    for (int n = 4; n <= 9; ++n) AddStory(scenes, "StoryScene" + std::to_string(n));
+    for (int n = 1; n <= 6; ++n) AddStory(scenes, "CharacterStoryScene" + std::to_string(n));
 }
 
 }  // namespace sandtown

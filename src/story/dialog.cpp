@@ -128,12 +128,13 @@ void Dialog::ChangeImgs() {
 engine::SequenceStep Dialog::Type() {
     // The engine runs a copy of the step each time, so what the run remembers lives here.
     struct Run {
+        explicit Run(std::uint32_t n) : number(n) {}
         std::uint32_t number;
         bool started = false;
         std::vector<std::string> characters;
         std::size_t next = 0;
     };
-    auto run = std::make_shared<Run>(Run{++typingRun_});
+    auto run = std::make_shared<Run>(++typingRun_);
     return [this, run]() -> std::optional<float> {
         if (run->number != typingRun_) return std::nullopt;
         if (!run->started) {

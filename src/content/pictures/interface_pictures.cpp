@@ -64,24 +64,28 @@ Canvas Popup() {
     return c;
 }
 
+// Narration shares the speech boxes' ink text, so it is light too: old paper with gilt
+// corners and no tail.
 Canvas NarrationBox() {
     Canvas c(160, 128);
-    c.RoundRect({2, 2, 158, 126}, 20, pal::kInk);
-    c.RoundRect({5, 5, 155, 123}, 17, WithAlpha(Rgb(0x3a2a1e), 0.92f));
-    c.RoundRectStroke({11, 11, 149, 117}, 12, 2, WithAlpha(pal::kGold, 0.8f));
-    for (Vec2 at : {Vec2{14.5f, 14.5f}, Vec2{145.5f, 14.5f}, Vec2{14.5f, 113.5f}, Vec2{145.5f, 113.5f}}) {
+    c.RoundRect({2, 6, 158, 128}, 20, pal::kShadow);
+    c.RoundRect({2, 2, 158, 124}, 20, pal::kInk);
+    c.RoundRect({5, 5, 155, 121}, 17, Paint::Linear({0, 5}, pal::kParchment, {0, 121}, pal::kParchmentDark));
+    c.RoundRectStroke({11, 11, 149, 115}, 12, 2, WithAlpha(pal::kGoldDark, 0.8f));
+    for (Vec2 at : {Vec2{14.5f, 14.5f}, Vec2{145.5f, 14.5f}, Vec2{14.5f, 111.5f}, Vec2{145.5f, 111.5f}}) {
         c.Polygon({at + Vec2{0, -6}, at + Vec2{6, 0}, at + Vec2{0, 6}, at + Vec2{-6, 0}}, pal::kGold);
     }
     return c;
 }
 
-// A speech box whose tail points out of its lower corner on the speaker's side.
+// A speech box whose tail points up out of its upper corner on the speaker's side, toward
+// the portrait standing above the box.
 Canvas SpeechBox(bool left) {
     constexpr int W = 192, H = 160;
     Canvas c(W, H);
-    const Box body{8, 4, W - 8.0f, H - 30.0f};
+    const Box body{8, 30, W - 8.0f, H - 8.0f};
     auto flip = [&](Vec2 p) { return left ? p : Vec2{W - p.x, p.y}; };
-    const std::vector<Vec2> tail{flip({28, H - 40.0f}), flip({10, H - 6.0f}), flip({60, H - 36.0f})};
+    const std::vector<Vec2> tail{flip({34, 40}), flip({22, 4}), flip({72, 36})};
     auto shape = [&](Vec2 p, float grow) {
         return sdf::SmoothUnion(sdf::RoundBox(p, body.Inset(-grow), 26 + grow), sdf::Polygon(p, tail) - grow - 1, 5);
     };

@@ -25,6 +25,8 @@ Canvas Portrait(int set, int expression) {
 }  // namespace
 
 void RegisterPortraitPictures(engine::Resources& r) {
+    // An empty slot: what narration and the speakers without a face show.
+    r.AddImage("PortraitNone", [] { return Canvas(1, 1).ToImage(); });
     for (int set = 0; set <= 6; ++set)
         for (int e = 0; e <= 6; ++e)
             r.AddImage("Portrait" + std::to_string(set) + "_" + std::to_string(e),
