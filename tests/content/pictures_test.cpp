@@ -68,6 +68,7 @@ std::vector<std::string> LanguageBadgeNames() { return {"LanguageFlagKo", "Langu
 std::vector<std::string> PortraitNames() {
     std::vector<std::string> names;
     for (int set = 0; set <= 6; ++set) Append(names, Numbered("Portrait" + std::to_string(set) + "_", 0, 6));
+    names.push_back("PortraitNone");
     return names;
 }
 
