@@ -5,16 +5,19 @@
 
 namespace sandtown {
 
+bool ToggleHelpBubble(const std::vector<engine::Ref<engine::Object>>& bubbles, bool& open, int i) {
+    open = !open;
+    PlayEffect(14);
+    if (i >= 0 && i < static_cast<int>(bubbles.size()) && bubbles[i]) bubbles[i]->SetActive(open);
+    return open;
+}
+
 void LittlePopup::Awake() {
     for (auto& bubble : Pop)
         if (bubble) bubble->SetActive(false);
 }
 
-void LittlePopup::PopOnClicker(int i) {
-    PopOn = !PopOn;
-    PlayEffect(14);
-    if (i >= 0 && i < static_cast<int>(Pop.size()) && Pop[i]) Pop[i]->SetActive(PopOn);
-}
+void LittlePopup::PopOnClicker(int i) { ToggleHelpBubble(Pop, PopOn, i); }
 
 void LittlePopup::ChangeText(int whichtxt) {
     LanguageManager& texts = LanguageManager::LoadInstance();
