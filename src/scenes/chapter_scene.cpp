@@ -6,19 +6,23 @@
 #include "board/generation/mana_manager.h"
 #include "board/generation/sprite_tank.h"
 #include "board/play/each_sand_block.h"
+#include "board/play/little_popup_in_game.h"
 #include "board/play/memo_screen_manager.h"
 #include "board/play/particle_manager.h"
 #include "board/play/pause_game.h"
 #include "board/play/player_manager.h"
+#include "board/play/plus_button_manager.h"
 #include "board/play/sand_script.h"
 #include "board/play/reward_manager.h"
 #include "board/play/ui_manager.h"
 #include "engine/ui.h"
 #include "foundation/variable_manager.h"
 #include "scenes/common.h"
+#include "scenes/help_bubbles.h"
 #include "scenes/pause_screen.h"
 #include "scenes/picture_names.h"
 #include "scenes/result_panel.h"
+#include "scenes/stage_info_panel.h"
 #include "scenes/ui_builders.h"
 
 namespace sandtown {
@@ -35,6 +39,7 @@ namespace colour = layout::colour;
 // The board fills a 1000 x 1000 square in the middle of the canvas.
 constexpr Rect kBoardArea{40.0f, 460.0f, 1000.0f, 1000.0f};
 constexpr Rect kPauseButton{30.0f, 36.0f, 160.0f, 160.0f};
+constexpr Rect kInfoButton{890.0f, 36.0f, 160.0f, 160.0f};
 
 // The picture of a mana-stone cell: its piece of the stone it belongs to.
 std::string StonePicture(const ChapterBoardTable& table, int chapter, int cell) {
@@ -149,30 +154,43 @@ std::vector<engine::Ref<Object>> BuildCovers(Object& sandGrid, const ChapterBoar
     return covers;
 }
 
-// One counter of the head-up display: a tile with an icon and a number.
-engine::Text& Counter(Object& row, const char* name, float x, const char* icon) {
-    Object& tile = Picture(row, name, {x, 0, 235, 190}, "Panel").Owner();
+// The counters of the head-up display, in a row under the top bar.
+constexpr Rect kCounters{40, 225, 1000, 190};
+constexpr float kCounterWidth = 235.0f;
+
+// One counter of the head-up display: a tile with an icon and a number, whose tap opens help
+// bubble `bubble`.
+engine::Text& Counter(Object& row, const char* name, float x, const char* icon, LittlePopupInGame& help, int bubble) {
+    engine::Ref<LittlePopupInGame> helping = &help;
+    Object& tile = Tappable(row, name, {x, 0, kCounterWidth, 190}, "Panel", [helping, bubble] { helping->PopOnClicker(bubble); })
+                       .Owner();
     Picture(tile, "Icon", {16, 47, 96, 96}, icon);
     return Label(tile, "Value", {110, 30, 115, 130}, "0", 62, colour::kInk);
 }
 
-void BuildHud(engine::World& world, Object& canvas, UIManager& hud) {
-    // The pause button takes the top-left corner (kPauseButton).
-    Object& top = Picture(canvas, "TopBar", {210, 36, 840, 160}, "Panel").Owner();
-    engine::Text& phase = Label(top, "Phase", {25, 20, 400, 120}, "", 46, colour::kInk, engine::Text::Align::Left);
-    engine::Text& quality = Label(top, "Quality", {435, 12, 160, 50}, "", 34, colour::kInk);
-    engine::Text& grade = Label(top, "TownLevel", {435, 58, 160, 90}, "1", 72, colour::kInk);
+// A counter's bubble, under its tile.
+BubblePlace CounterBubble(float x, engine::Ref<engine::Text>& caption) {
+    return {BubbleBelow({kCounters.x + x, kCounters.y, kCounterWidth, kCounters.h}, 320), &caption};
+}
+
+void BuildHud(engine::World& world, Object& canvas, UIManager& hud, LittlePopupInGame& help) {
+    // The pause button takes the top-left corner (kPauseButton), the info button the top-right.
+    Object& top = Picture(canvas, "TopBar", {210, 36, 660, 160}, "Panel").Owner();
+    engine::Text& phase = Label(top, "Phase", {20, 20, 320, 120}, "", 46, colour::kInk, engine::Text::Align::Left);
+    phase.wrap = false;  // one line, drawn smaller when the marathon's houses run long
+    engine::Text& quality = Label(top, "Quality", {345, 12, 130, 50}, "", 34, colour::kInk);
+    engine::Text& grade = Label(top, "TownLevel", {345, 58, 130, 90}, "1", 72, colour::kInk);
     grade.font = layout::Font(world, "English");
-    Object& bar = Picture(top, "QualityBarBack", {610, 55, 205, 50}, "BarBack").Owner();
-    engine::Image& fill = Picture(bar, "QualityBar", {0, 0, 205, 50}, "BarFill");
+    Object& bar = Picture(top, "QualityBarBack", {485, 55, 150, 50}, "BarBack").Owner();
+    engine::Image& fill = Picture(bar, "QualityBar", {0, 0, 150, 50}, "BarFill");
     fill.fill = engine::Image::Fill::Horizontal;
 
     Object& counters = canvas.AddChild("Counters");
-    counters.rect = {40, 225, 1000, 190};
-    hud.ManaStreamDisplayer = &Counter(counters, "ManaStreams", 0, "IconMana");
-    hud.HouseDisplayer = &Counter(counters, "Houses", 255, "IconHouse");
-    hud.MonsterDisplayer = &Counter(counters, "Monsters", 510, "IconMonster");
-    hud.RangerCountDisplayer = &Counter(counters, "Rangers", 765, "IconRanger");
+    counters.rect = kCounters;
+    hud.ManaStreamDisplayer = &Counter(counters, "ManaStreams", 0, "IconMana", help, 1);
+    hud.HouseDisplayer = &Counter(counters, "Houses", 255, "IconHouse", help, 0);
+    hud.MonsterDisplayer = &Counter(counters, "Monsters", 510, "IconMonster", help, 3);
+    hud.RangerCountDisplayer = &Counter(counters, "Rangers", 765, "IconRanger", help, 2);
     for (engine::Text* value : {hud.ManaStreamDisplayer.Get(), hud.HouseDisplayer.Get(), hud.MonsterDisplayer.Get(),
                                 hud.RangerCountDisplayer.Get()})
         value->font = layout::Font(world, "English");
@@ -321,15 +339,25 @@ void BuildChapterScene(engine::World& world, int chapter) {
     MemoScreenManager& memo = managers.AddComponent<MemoScreenManager>();
     managers.AddComponent<ParticleManager>();
 
-    BuildHud(world, canvas, hud);
+    PlusButtonManager& info = managers.AddComponent<PlusButtonManager>();
+    LittlePopupInGame& hudHelp = managers.AddComponent<LittlePopupInGame>();
+    LittlePopupInGame& infoHelp = managers.AddComponent<LittlePopupInGame>();
+
+    BuildHud(world, canvas, hud, hudHelp);
+    AddStageInfoButton(canvas, kInfoButton, info);
     BuildMemo(canvas, table, memo, sandObject);
     BuildActions(world, canvas, player, hud);
     BuildEffects(canvas, player);
 
     RewardManager& reward = managers.AddComponent<RewardManager>();
     reward.SandGrid = &sandGrid;
-    BuildResultPanel(world, canvas, reward);
+    BuildResultPanel(world, canvas, reward, info);
     BuildPauseScreen(world, canvas, kPauseButton, managers.AddComponent<PauseGame>());
+    // In front of the pause button, so that an open bubble or panel takes every tap.
+    AddHelpBubbles(canvas, "HudHelp", hudHelp,
+                   {CounterBubble(255, hudHelp.housetxt), CounterBubble(0, hudHelp.manatxt),
+                    CounterBubble(765, hudHelp.rangertxt), CounterBubble(510, hudHelp.monstertxt)});
+    BuildStageInfoPanel(world, canvas, info, infoHelp);
     AddCurtains(world);
 
     board.playerManager = &player;

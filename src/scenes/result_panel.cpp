@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/play/marathon_manager.h"
+#include "board/play/plus_button_manager.h"
 #include "board/play/result_ui_manager.h"
 #include "board/play/reward_manager.h"
 #include "engine/ui.h"
@@ -59,7 +60,7 @@ void GoTo(const std::string& scene) { SceneManage::LoadInstance().Enumchange(sce
 
 }  // namespace
 
-void BuildResultPanel(engine::World&, Object& canvas, RewardManager& reward) {
+void BuildResultPanel(engine::World&, Object& canvas, RewardManager& reward, PlusButtonManager& info) {
     // The end effects over the board, under the panel.
     Object& ending = Picture(canvas, "EndingParticle", {190, 560, 700, 700}, "AwakenEffect").Owner();
     ending.AddComponent<engine::Animator>().entryClip = engine::AnimationClip::Pulse(0.9f, 1.1f, 0.7f);
@@ -82,7 +83,7 @@ void BuildResultPanel(engine::World&, Object& canvas, RewardManager& reward) {
     results.particles[0] = &Picture(panel, "Success", {40, 20, 130, 130}, "Crown").Owner();
     results.particles[1] = &Picture(panel, "Failure", {40, 20, 130, 130}, "Lock").Owner();
     results.CharacterImg = &Picture(panel, "Character", {40, 820, 220, 330}, "Character0");
-    for (int i = 0; i < 6; ++i) results.charactersprites.push_back({"Character" + std::to_string(i)});
+    results.plusButtonManager = &info;
     Picture(panel, "FatigueIcon", {560, 915, 60, 60}, "IconFatigue");
     Object& bar = Picture(panel, "ExpBarBack", {290, 1000, 560, 50}, "BarBack").Owner();
     results.expbar = &Picture(bar, "ExpBar", {0, 0, 560, 50}, "BarFill");
@@ -110,7 +111,6 @@ void BuildResultPanel(engine::World&, Object& canvas, RewardManager& reward) {
     slide.GoingDownButton = &down.Owner();
     slide.GoingUpButton = &up.Owner();
     reward.Pop = &panel;
-
 }
 
 }  // namespace sandtown

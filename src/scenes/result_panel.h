@@ -6,10 +6,11 @@
 
 namespace sandtown {
 
+class PlusButtonManager;
 class RewardManager;
 
 // Lays out the result panel (hidden until the stage ends) and the end effects, and points
-// `reward` at them.
-void BuildResultPanel(engine::World& world, engine::Object& canvas, RewardManager& reward);
+// `reward` at them. The character pictures are those of the stage info panel `info`.
+void BuildResultPanel(engine::World& world, engine::Object& canvas, RewardManager& reward, PlusButtonManager& info);
 
 }  // namespace sandtown

@@ -4,6 +4,7 @@
 
 #include "board/play/buff_manager.h"
 #include "board/play/marathon_manager.h"
+#include "board/play/plus_button_manager.h"
 #include "board/play/reward_manager.h"
 #include "foundation/character_script.h"
 #include "foundation/global_script.h"
@@ -88,8 +89,9 @@ void ResultUIManager::ChangeStrings() {
 }
 
 void ResultUIManager::ChangeCharacterImg(int character) {
-    if (CharacterImg && character >= 0 && character < static_cast<int>(charactersprites.size()))
-        CharacterImg->sprite = charactersprites[character];
+    if (!CharacterImg || !plusButtonManager) return;
+    const std::vector<engine::Sprite>& pictures = plusButtonManager->charactersprites;
+    if (character >= 0 && character < static_cast<int>(pictures.size())) CharacterImg->sprite = pictures[character];
 }
 
 void ResultUIManager::ChangeBuffImg(bool marathon) {

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "engine/component.h"
 #include "engine/object.h"
@@ -13,6 +12,7 @@
 
 namespace sandtown {
 
+class PlusButtonManager;
 class RewardManager;
 
 class ResultUIManager : public engine::Component {
@@ -24,7 +24,7 @@ public:
     std::array<std::string, kTexts> textStrings;
     std::array<engine::Ref<engine::Object>, 2> particles;  // success, failure
     engine::Ref<engine::Image> CharacterImg;
-    std::vector<engine::Sprite> charactersprites;  // one picture per character number
+    engine::Ref<PlusButtonManager> plusButtonManager;  // its charactersprites, by character number
     std::array<engine::Ref<engine::Object>, 3> Buffs;  // wizard found, advert, Capitalism
     engine::Ref<engine::Image> expbar;
 
