@@ -1,6 +1,5 @@
 // The pause screen of a board: its labels and volumes, the board kept out of reach under it,
 // the way home, and the rules pages on their sliding strip.
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,13 +21,6 @@ class PauseScreenTest : public testing::BoardFixture {
 protected:
     void TearDown() override { MarathonManager::MarathonMode = false; }
 
-    engine::Object& At(const std::string& path) {
-        engine::Object* object = game.world.FindObject(path);
-        if (!object) throw std::runtime_error("no " + path);
-        return *object;
-    }
-    void TapAt(const std::string& path) { Tap(At(path)); }
-    std::string Text(const std::string& path) { return At(path).GetComponent<engine::Text>()->text; }
     PauseGame& Pause() { return *game.world.FindObjectOfType<PauseGame>(); }
     MovingObject& Strip() { return *game.world.FindObjectOfType<MovingObject>(); }
     void OpenPause() {

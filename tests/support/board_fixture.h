@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,15 @@ protected:
         const engine::TapResult result = game.world.Tap(object.WorldRect().Centre());
         ASSERT_EQ(result.hit, &object) << "the tap did not land on " << object.Path();
     }
+    // The object at `path` of the scene, its text, and a tap on it that must land on it.
+    engine::Object& At(const std::string& path) {
+        engine::Object* object = game.world.FindObject(path);
+        if (!object) throw std::runtime_error("no " + path);
+        return *object;
+    }
+    std::string Text(const std::string& path) { return At(path).GetComponent<engine::Text>()->text; }
+    void TapAt(const std::string& path) { Tap(At(path)); }
+
     void TapRangers() { Tap(*Player().RangersButton); }
     void TapConstructors() { Tap(*Player().ConstructorsButton); }
     bool ButtonsShown() { return Player().RangersButton->ActiveSelf() && Player().ConstructorsButton->ActiveSelf(); }
