@@ -1,14 +1,18 @@
 // Every screen of the game loop drawn offscreen, in each of the four languages, for a person
 // to look at: the logo, the language choice, the start page and its menus, the chapter and
 // stage choice with the boost screen and the marathon popup, a board's result panel, the
-// credits, and the stats screen with each of its popups.
+// credits, the stats screen with each of its popups, and a board's info panel, kit popup and
+// help bubbles.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "board/play/buff_manager.h"
 #include "board/play/manastone_manager.h"
+#include "board/play/marathon_manager.h"
 #include "board/play/reward_manager.h"
 #include "engine/sdl/platform.h"
+#include "foundation/cash_manager.h"
 #include "foundation/character_script.h"
 #include "foundation/global_script.h"
 #include "foundation/language_manager.h"
@@ -27,6 +31,7 @@ protected:
         dir = std::filesystem::path(::testing::TempDir()) / "sandtown-screenshots";
         std::filesystem::create_directories(dir);
     }
+    void TearDown() override { MarathonManager::MarathonMode = false; }
     void Open(const char* scene, double seconds = 1.0) {
         game.world.LoadSceneNow(scene);
         LanguageManager::LoadInstance().LanguageSetting(GetParam());
@@ -151,6 +156,49 @@ TEST_P(LoopScreensTest, TheStatsScreenAndEachPopup) {
     Tap("Canvas/Detail/Exp/LevelUpButton");
     Tap("Canvas/LvUpPopup/Window/ConfirmButton");
     Shot("stats-level-up-refused");
+}
+
+TEST_P(LoopScreensTest, TheStageInfoPanelItsKitPopupAndTheHelpBubbles) {
+    CharacterScript& characters = CharacterScript::LoadInstance();
+    characters.BaseCharacterSettingPractice();
+    characters.SetFirstStart(1);
+    GlobalScript::Instance().ReadCharacterData(0)->SetInt(CharacterRecord::SuperPower, 2);
+    characters.SaveData();
+    CashManager::LoadInstance().SetItem2(3);
+    BuffManager::LoadInstance().SetItemAdUse(1);
+    BuffManager::LoadInstance().SetItemScrollUse(1);
+    VariableManager& variables = VariableManager::LoadInstance();
+    variables.SetNowChapter(5);
+    variables.SetNowStage(58);
+    variables.SetManaStreamNumber(3);
+    variables.SetMonsterNumber(6);
+    variables.SetRequireFatigue(40);
+    variables.SetMaxPhaseNumber(4);
+    VariableManager::NowPhaseNumber = 2;
+    VariableManager::WizardOn = 2;
+
+    Open("Chapter5Scene", 6.0);  // past the awakening's badge
+    Tap("Canvas/Counters/Rangers");
+    Shot("board-bubble");
+    Tap("Canvas/HudHelp/PreventClicker");
+    Tap("Canvas/InfoButton");
+    Shot("stage-info");
+    Tap("Canvas/StageInfo/Panel/Boost2");
+    Shot("stage-info-bubble");
+    Tap("Canvas/StageInfo/Help/PreventClicker");
+    Tap("Canvas/StageInfo/Panel/KitButton");
+    Shot("stage-info-kit");
+    CashManager::LoadInstance().SetItem2(0);
+    Tap("Canvas/StageInfo/KitPopup/Window/Use");
+    Shot("stage-info-kit-refused");
+
+    MarathonManager::MarathonMode = true;
+    MarathonManager::MarathonHouse = 23;
+    variables.SetNowChapter(6);
+    variables.SetNowStage(69);
+    Open("Chapter6Scene");
+    Tap("Canvas/InfoButton");
+    Shot("stage-info-marathon");
 }
 
 INSTANTIATE_TEST_SUITE_P(FourLanguages, LoopScreensTest, ::testing::Values(0, 1, 2, 3));
