@@ -1,5 +1,6 @@
 // The stage info panel of a board, its detecting-kit popup and the help bubbles of the
 // head-up display and of the panel, driven by taps through the real hit-testing.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,14 @@ protected:
         return shown;
     }
     int Kits() { return CashManager::LoadInstance().Item2(); }
+
+    struct LineText {
+        const char* line;
+        const char* text;
+    };
+    void ExpectLines(std::initializer_list<LineText> lines) {
+        for (const auto& [line, text] : lines) EXPECT_EQ(Line(line), text) << line;
+    }
 };
 
 TEST_F(StageInfoPanelTest, ShowsTheStageAndTheEquippedCharacterOfThisMoment) {
@@ -80,18 +89,14 @@ TEST_F(StageInfoPanelTest, ShowsTheStageAndTheEquippedCharacterOfThisMoment) {
     TapAt("Canvas/InfoButton");
     EXPECT_TRUE(At("Canvas/StageInfo").ActiveSelf());
     EXPECT_EQ(Sounds(), std::vector<int>{7});
-    const struct {
-        const char* line;
-        const char* text;
-    } lines[] = {
+    ExpectLines({
         {"StageName", "Sanul Mountains - 4"},    {"ManaLength", "Stream Length : 6 ~ 9"},
         {"MapSize", "Map Size : 12 X 12"},       {"EntranceFatigue", "Entrance Ftg15"},
         {"Phase", "Areas : \n2 / 3"},            {"CharacterName", "Fabien"},
         {"Level", "Level4"},                     {"Scale", "7"},
         {"Fatigue", "35 / 90"},                  {"Awakening", "Reveal 5 Monsters"},
         {"BoostLabel", "Boost"},                 {"KitButton/Label", "Use Mana Detecting Kit for +1 additional ranger count."},
-    };
-    for (const auto& [line, text] : lines) EXPECT_EQ(Line(line), text) << line;
+    });
     EXPECT_EQ(At(kPanel + std::string("StageName")).GetComponent<engine::Text>()->font->resourceName, "English");
     EXPECT_EQ(PictureAt(kPanel + std::string("ChapterPicture")), "ChapterBlock2");
     EXPECT_EQ(PictureAt(kPanel + std::string("Character")), "Character1");
@@ -112,9 +117,7 @@ TEST_F(StageInfoPanelTest, ShowsTheStageAndTheEquippedCharacterOfThisMoment) {
     GlobalScript::Instance().ReadCharacterData(1)->SetInt(CharacterRecord::SuperPower, 0);
     VariableManager::NowPhaseNumber = 3;
     OpenPanel();
-    EXPECT_EQ(Line("Fatigue"), "34 / 90");
-    EXPECT_EQ(Line("Phase"), "Areas : \n3 / 3");
-    EXPECT_EQ(Line("Awakening"), "Unawakened");
+    ExpectLines({{"Fatigue", "34 / 90"}, {"Phase", "Areas : \n3 / 3"}, {"Awakening", "Unawakened"}});
     EXPECT_FALSE(Shown(kPanel + std::string("Badge")));
 }
 
@@ -148,18 +151,14 @@ TEST_F(StageInfoPanelTest, AMarathonShowsItsOwnCharacterAndFixedValues) {
     LoadChapter(3);
     VariableManager::WizardOn = 2;
     OpenPanel();
-    const struct {
-        const char* line;
-        const char* text;
-    } lines[] = {
+    ExpectLines({
         {"StageName", "Dodok Desert - 9"},        {"ManaLength", "Stream Length : 6 ~ 9"},
         {"MapSize", "Map Size : 12 X 12"},        {"EntranceFatigue", "X"},
         {"Phase", "Houses : 17"},                 {"CharacterName", "Marks"},
         {"Level", "X"},                           {"Scale", "7"},
         {"Fatigue", " X "},                       {"Awakening", "Locked : Marathon Mode"},
         {"BoostFactor", "X"},                     {"KitButton/Label", "Locked : Marathon Mode"},
-    };
-    for (const auto& [line, text] : lines) EXPECT_EQ(Line(line), text) << line;
+    });
     EXPECT_EQ(PictureAt(kPanel + std::string("ChapterPicture")), "ChapterBlock3");
     EXPECT_EQ(PictureAt(kPanel + std::string("Character")), "Character2");
     EXPECT_EQ(BoostIcons(), (std::vector<bool>{false, false, false}));
