@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "board/generation/mana_manager.h"
 #include "board/generation/sprite_tank.h"
@@ -154,23 +155,40 @@ std::vector<engine::Ref<Object>> BuildCovers(Object& sandGrid, const ChapterBoar
     return covers;
 }
 
-// The counters of the head-up display, in a row under the top bar.
+// The counters of the head-up display, in a row under the top bar, each with the help bubble
+// that its tap opens.
 constexpr Rect kCounters{40, 225, 1000, 190};
 constexpr float kCounterWidth = 235.0f;
+struct CounterTile {
+    const char* name;
+    float x;
+    const char* icon;
+    int bubble;
+};
+constexpr CounterTile kCounterTiles[4] = {
+    {"ManaStreams", 0, "IconMana", 1}, {"Houses", 255, "IconHouse", 0},
+    {"Monsters", 510, "IconMonster", 3}, {"Rangers", 765, "IconRanger", 2},
+};
 
-// One counter of the head-up display: a tile with an icon and a number, whose tap opens help
-// bubble `bubble`.
-engine::Text& Counter(Object& row, const char* name, float x, const char* icon, LittlePopupInGame& help, int bubble) {
+// One counter of the head-up display: a tile with an icon and a number.
+engine::Text& Counter(Object& row, const CounterTile& counter, LittlePopupInGame& help) {
     engine::Ref<LittlePopupInGame> helping = &help;
-    Object& tile = Tappable(row, name, {x, 0, kCounterWidth, 190}, "Panel", [helping, bubble] { helping->PopOnClicker(bubble); })
+    const int bubble = counter.bubble;
+    Object& tile = Tappable(row, counter.name, {counter.x, 0, kCounterWidth, 190}, "Panel",
+                            [helping, bubble] { helping->PopOnClicker(bubble); })
                        .Owner();
-    Picture(tile, "Icon", {16, 47, 96, 96}, icon);
+    Picture(tile, "Icon", {16, 47, 96, 96}, counter.icon);
     return Label(tile, "Value", {110, 30, 115, 130}, "0", 62, colour::kInk);
 }
 
-// A counter's bubble, under its tile.
-BubblePlace CounterBubble(float x, engine::Ref<engine::Text>& caption) {
-    return {BubbleBelow({kCounters.x + x, kCounters.y, kCounterWidth, kCounters.h}, 320), &caption};
+// The counters' bubbles by bubble number, each under its tile.
+std::vector<BubblePlace> CounterBubbles(LittlePopupInGame& help) {
+    engine::Ref<engine::Text>* captions[4] = {&help.housetxt, &help.manatxt, &help.rangertxt, &help.monstertxt};
+    std::vector<BubblePlace> places(4);
+    for (const CounterTile& counter : kCounterTiles)
+        places[counter.bubble] = {BubbleBelow({kCounters.x + counter.x, kCounters.y, kCounterWidth, kCounters.h}, 320),
+                                  captions[counter.bubble]};
+    return places;
 }
 
 void BuildHud(engine::World& world, Object& canvas, UIManager& hud, LittlePopupInGame& help) {
@@ -187,10 +205,10 @@ void BuildHud(engine::World& world, Object& canvas, UIManager& hud, LittlePopupI
 
     Object& counters = canvas.AddChild("Counters");
     counters.rect = kCounters;
-    hud.ManaStreamDisplayer = &Counter(counters, "ManaStreams", 0, "IconMana", help, 1);
-    hud.HouseDisplayer = &Counter(counters, "Houses", 255, "IconHouse", help, 0);
-    hud.MonsterDisplayer = &Counter(counters, "Monsters", 510, "IconMonster", help, 3);
-    hud.RangerCountDisplayer = &Counter(counters, "Rangers", 765, "IconRanger", help, 2);
+    hud.ManaStreamDisplayer = &Counter(counters, kCounterTiles[0], help);
+    hud.HouseDisplayer = &Counter(counters, kCounterTiles[1], help);
+    hud.MonsterDisplayer = &Counter(counters, kCounterTiles[2], help);
+    hud.RangerCountDisplayer = &Counter(counters, kCounterTiles[3], help);
     for (engine::Text* value : {hud.ManaStreamDisplayer.Get(), hud.HouseDisplayer.Get(), hud.MonsterDisplayer.Get(),
                                 hud.RangerCountDisplayer.Get()})
         value->font = layout::Font(world, "English");
@@ -354,9 +372,7 @@ void BuildChapterScene(engine::World& world, int chapter) {
     BuildResultPanel(world, canvas, reward, info);
     BuildPauseScreen(world, canvas, kPauseButton, managers.AddComponent<PauseGame>());
     // In front of the pause button, so that an open bubble or panel takes every tap.
-    AddHelpBubbles(canvas, "HudHelp", hudHelp,
-                   {CounterBubble(255, hudHelp.housetxt), CounterBubble(0, hudHelp.manatxt),
-                    CounterBubble(765, hudHelp.rangertxt), CounterBubble(510, hudHelp.monstertxt)});
+    AddHelpBubbles(canvas, "HudHelp", hudHelp, CounterBubbles(hudHelp));
     BuildStageInfoPanel(world, canvas, info, infoHelp);
     AddCurtains(world);
 

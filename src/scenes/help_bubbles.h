@@ -12,8 +12,8 @@ namespace sandtown {
 class LittlePopupInGame;
 
 struct BubblePlace {
-    engine::Rect rect;                      // in canvas pixels
-    engine::Ref<engine::Text>* caption;     // the component's field that gets the bubble's text
+    engine::Rect rect;                   // in canvas pixels
+    engine::Ref<engine::Text>* caption;  // the component's field that gets the bubble's text
 };
 
 // The place of a bubble `width` wide, centred under `target` (both in canvas pixels) and kept
