@@ -1,21 +1,10 @@
 // The stats screen's character tiles and Equip button, which CharacterScript carries.
-#include <array>
-
 #include "engine/log.h"
 #include "foundation/character_script.h"
+#include "menus/selection_marks.h"
 #include "menus/stat_scene_manager.h"
 
 namespace sandtown {
-namespace {
-
-// Shows mark i of `marks` and hides the others.
-void MarkOnly(std::array<engine::Ref<engine::Object>, 6>& marks, int i) {
-    for (auto& mark : marks)
-        if (mark->ActiveSelf()) mark->SetActive(false);
-    marks.at(i)->SetActive(true);
-}
-
-}  // namespace
 
 void CharacterScript::ClickCharacterFonction(int i) {
     LoadData();

@@ -1,8 +1,7 @@
-// The credits, and the screens that are still to come.
+// The credits.
 #include <string>
 
 #include "engine/ui.h"
-#include "foundation/language_manager.h"
 #include "foundation/scene_manage.h"
 #include "menus/credit_manager.h"
 #include "scenes/common.h"
@@ -39,18 +38,6 @@ void BuildCreditScene(engine::World& world) {
     caption.credits = &credits;
     caption.caption = &words;
     credits.sceneManage = &AddCurtains(world);
-}
-
-void BuildComingScene(engine::World& world, std::string (LanguageManager::*title)() const) {
-    Object& canvas = AddCanvas(world, "BackgroundMenu");
-    Object& panel = Picture(canvas, "Panel", {140, 700, 800, 400}, "Panel").Owner();
-    LanguageManager& texts = LanguageManager::LoadInstance();
-    engine::Text& heading = Label(panel, "Title", {40, 60, 720, 140}, (texts.*title)(), 72, colour::kInk);
-    heading.font = texts.FontChangeFonction();
-    engine::Text& soon = Label(panel, "Soon", {40, 220, 720, 120}, texts.NotReady(), 48, colour::kInk);
-    soon.font = texts.FontChangeFonction();
-    AddBackButton(world, canvas, "StartingScene");
-    AddCurtains(world);
 }
 
 }  // namespace sandtown

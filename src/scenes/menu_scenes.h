@@ -15,8 +15,6 @@ void BuildChapterChoiceScene(engine::World& world);
 void BuildStageChoiceScene(engine::World& world);
 void BuildCreditScene(engine::World& world);
 void BuildStatScene(engine::World& world);
-// A screen that is not built yet: its title (a text of the language manager) and the way back
-// to the start page.
-void BuildComingScene(engine::World& world, std::string (LanguageManager::*title)() const);
+void BuildShopScene(engine::World& world);
 
 }  // namespace sandtown

@@ -42,7 +42,7 @@ void RegisterGameScenes(engine::SceneRegistry& scenes) {
     for (int chapter = 1; chapter <= 6; ++chapter)
         Add(scenes, "Chapter" + std::to_string(chapter) + "Scene",
             [chapter](engine::World& world) { BuildChapterScene(world, chapter); });
-    Add(scenes, "ShopScene", [](engine::World& world) { BuildComingScene(world, &LanguageManager::ShopScene); });
+    Add(scenes, "ShopScene", BuildShopScene);
     Add(scenes, "FirstLanguageScene", BuildLanguageScene);
     Add(scenes, "CreditScene", BuildCreditScene);
     for (int n = 1; n <= 3; ++n) AddStory(scenes, "TutorialScene" + std::to_string(n));

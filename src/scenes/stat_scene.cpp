@@ -12,6 +12,7 @@
 #include "menus/stat_scene_manager.h"
 #include "scenes/common.h"
 #include "scenes/menu_scenes.h"
+#include "scenes/popup_windows.h"
 #include "scenes/ui_builders.h"
 
 namespace sandtown {
@@ -23,14 +24,6 @@ using layout::Label;
 using layout::Picture;
 using layout::Tappable;
 namespace colour = layout::colour;
-
-// A hidden popup: a dark layer that keeps taps off the screen below, with a window on it.
-Object& PopupWindow(Object& canvas, const char* name, Rect window) {
-    Object& layer = Picture(canvas, name, engine::kCanvas, "PanelDark").Owner();
-    layer.GetComponent<engine::Image>()->raycastTarget = true;
-    layer.SetActive(false);
-    return Picture(layer, "Window", window, "Popup").Owner();
-}
 
 engine::Button& IconButton(Object& parent, const char* name, Rect rect, const char* picture, const char* icon,
                            std::function<void()> onClick = {}) {
@@ -157,12 +150,11 @@ void BuildPopups(Object& canvas, StatSceneManager& manager) {
     IconButton(levelUp, "CloseButton", {470, 440, 220, 140}, "ButtonRed", "IconClose", [stats] { stats->LvUpClicker(); });
     manager.LvUpPopup = levelUp.Parent();
 
-    Object& awakened = PopupWindow(canvas, "SuperPowerPop", {140, 480, 800, 960});
-    Picture(awakened, "Burst", {100, 20, 600, 600}, "AwakenEffect");
-    manager.effimg = &Picture(awakened, "Picture", {220, 140, 360, 360}, "Badge1");
-    manager.SuperPowerText = &Label(awakened, "Text", {60, 600, 680, 140}, "", 60, colour::kInk);
-    manager.superpopoffbutton = &IconButton(awakened, "CloseButton", {290, 770, 220, 140}, "ButtonRed", "IconClose");
-    manager.SuperPowerPop = awakened.Parent();
+    const AwakeningPopup awakened = AddAwakeningPopup(canvas);
+    manager.effimg = awakened.badge;
+    manager.SuperPowerText = awakened.power;
+    manager.superpopoffbutton = awakened.close;
+    manager.SuperPowerPop = awakened.popup;
 }
 
 void BuildDeveloperControls(Object& canvas, StatSceneManager& manager, CharacterScript& characters) {
