@@ -40,26 +40,24 @@ void BuildTabs(Object& canvas, ShopSceneManager& shop, Object& characterPage, Ob
     struct Tab {
         const char* name;
         Rect rect;
-        std::array<const char*, 2> icons;
+        std::array<const char*, 3> icons;
     };
-    const std::array<Tab, 2> tabs{{{"CharacterTab", {40, 195, 490, 130}, {"Character1", "Character4"}},
-                                   {"ItemTab", {550, 195, 490, 130}, {"IconElixir", "IconAssemble"}}}};
-    std::array<engine::Ref<engine::Image>, 2> faces;
+    const std::array<Tab, 2> tabs{{{"CharacterTab", {40, 195, 490, 130}, {"Portrait1_0", "Portrait4_0", "Portrait6_0"}},
+                                   {"ItemTab", {550, 195, 490, 130}, {"IconElixir", "IconApple", "IconAssemble"}}}};
     const std::array<engine::Ref<Object>, 2> pages{&characterPage, &itemPage};
+    std::array<engine::Ref<engine::Image>, 2> faces;
+    std::array<engine::Button*, 2> buttons{};
     for (int i = 0; i < 2; ++i) {
-        engine::Button& button = Tappable(canvas, tabs[i].name, tabs[i].rect, "Tab");
-        faces[i] = button.Owner().GetComponent<engine::Image>();
-        const bool figures = i == 0;
-        for (int k = 0; k < 2; ++k) {
-            const float x = 245.0f - (k == 0 ? 125.0f : -15.0f);
-            Picture(button.Owner(), "Icon" + std::to_string(k), figures ? Rect{x + 15, 10, 80, 120} : Rect{x, 15, 110, 110},
-                    tabs[i].icons[k]);
-        }
+        buttons[i] = &Tappable(canvas, tabs[i].name, tabs[i].rect, "Tab");
+        faces[i] = buttons[i]->Owner().GetComponent<engine::Image>();
+        for (int k = 0; k < 3; ++k)
+            Picture(buttons[i]->Owner(), "Icon" + std::to_string(k), {75.0f + 120.0f * k, 10, 110, 110}, tabs[i].icons[k]);
     }
     faces[1]->color = kTabBehind;
+    // The shop keeps its page flags; the tabs show the pages.
     engine::Ref<ShopSceneManager> shopping = &shop;
     for (int i = 0; i < 2; ++i) {
-        canvas.FindChild(tabs[i].name)->GetComponent<engine::Button>()->AddListener([shopping, pages, faces, i] {
+        buttons[i]->AddListener([shopping, pages, faces, i] {
             shopping->ChangePage(i);
             for (int k = 0; k < 2; ++k) {
                 pages[k]->SetActive(k == i);

@@ -1,8 +1,8 @@
 // Every screen of the game loop drawn offscreen, in each of the four languages, for a person
 // to look at: the logo, the language choice, the start page and its menus, the chapter and
 // stage choice with the boost screen and the marathon popup, a board's result panel, the
-// credits, the stats screen with each of its popups, and a board's info panel, kit popup and
-// help bubbles.
+// credits, the stats screen and the shop with each of their popups, and a board's info panel,
+// kit popup and help bubbles.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -199,6 +199,71 @@ TEST_P(LoopScreensTest, TheStageInfoPanelItsKitPopupAndTheHelpBubbles) {
     Open("Chapter6Scene");
     Tap("Canvas/InfoButton");
     Shot("stage-info-marathon");
+}
+
+TEST_P(LoopScreensTest, TheShopAndEachPopup) {
+    CharacterScript& characters = CharacterScript::LoadInstance();
+    characters.BaseCharacterSettingPractice();
+    characters.SetFirstStart(1);
+    GlobalScript& records = GlobalScript::Instance();
+    records.ReadCharacterData(2)->SetInt(CharacterRecord::Owned, 1);
+    records.ReadCharacterData(2)->SetInt(CharacterRecord::Level, 10);
+    characters.SaveData();
+    ManastoneManager::LoadInstance().SetManastone(30000);
+    CashManager& items = CashManager::LoadInstance();
+    items.SetItem1(3);
+    items.SetItem3(12);
+    items.SetItem4(2);
+    engine::RewardedVideoSettings videos;
+    videos.loadSeconds = 0.2f;
+    videos.videoSeconds = 0.5f;
+    game.world.RewardedVideos().Configure(videos);
+
+    Open("ShopScene");
+    Shot("shop");
+    Tap("Canvas/CharacterPage/Tiles/Character5");
+    Shot("shop-price");
+    Tap("Canvas/CharacterPage/Detail/BuyButton");
+    game.frames.RunSeconds(0.2);
+    Shot("shop-refused");
+
+    Tap("Canvas/ItemTab");
+    Shot("shop-items");
+    Tap("Canvas/ItemPage/Detail/UseButton");
+    Shot("shop-chooser");
+    Tap("Canvas/CharacterSelect/Window/Character1");
+    Shot("shop-chooser-not-owned");
+    Tap("Canvas/CharacterSelect/Window/Character0");
+    Shot("shop-chooser-elixir");
+    Tap("Canvas/CharacterSelect/Window/Confirm");
+    game.frames.RunSeconds(0.3);
+    Shot("shop-level-up");
+    Tap("Canvas/ItemPage/Detail/UseButton");
+    Tap("Canvas/CharacterSelect/Window/Character2");
+    Shot("shop-chooser-max-level");
+    Tap("Canvas/CharacterSelect/Window/Confirm");
+    game.frames.RunSeconds(0.3);
+    Shot("shop-awakening");
+    game.frames.RunSeconds(2.0);
+    Tap("Canvas/SuperPowerPop/Window/CloseButton");
+
+    Tap("Canvas/ItemPage/Slot2");
+    Shot("shop-apples");
+    Tap("Canvas/ItemPage/Detail/AdButton");
+    Tap("Canvas/CharacterSelect/Window/Character0");
+    Shot("shop-chooser-fatigue");
+    Tap("Canvas/CharacterSelect/Window/Confirm");
+    game.frames.RunSeconds(0.6);
+    Tap("RewardedVideo/Close");
+    game.frames.RunSeconds(0.3);
+    Shot("shop-fatigue-refreshed");
+    Tap("Canvas/ItemPage/Slot4");
+    Shot("shop-assemble");
+    Tap("Canvas/ItemPage/Detail/AdButton");
+    game.frames.RunSeconds(0.6);
+    Tap("RewardedVideo/Close");
+    game.frames.RunSeconds(0.3);
+    Shot("shop-assemble-obtained");
 }
 
 INSTANTIATE_TEST_SUITE_P(FourLanguages, LoopScreensTest, ::testing::Values(0, 1, 2, 3));
