@@ -194,8 +194,9 @@ TEST_P(LoopScreensTest, TheStageInfoPanelItsKitPopupAndTheHelpBubbles) {
 
     MarathonManager::MarathonMode = true;
     MarathonManager::MarathonHouse = 23;
-    variables.SetNowChapter(6);
-    variables.SetNowStage(69);
+    // The scene load has replaced the manager.
+    VariableManager::LoadInstance().SetNowChapter(6);
+    VariableManager::LoadInstance().SetNowStage(69);
     Open("Chapter6Scene");
     Tap("Canvas/InfoButton");
     Shot("stage-info-marathon");
