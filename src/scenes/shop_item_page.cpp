@@ -118,7 +118,7 @@ void BuildShopCharacterChooser(Object& canvas, ShopSceneManager& shop) {
         shop.ItemCharacterSelectAnim[n]->SetActive(false);
         shop.ItemCharacterSelectColorButtons[n] = &button;
     }
-    shop.fatiguetext = &Label(window, "Message", {30, 870, 840, 200}, "", 42, colour::kInk);
+    shop.fatiguetext = &Label(window, "Message", {30, 870, 840, 200}, "", 40, colour::kInk);
     shop.FatigueTextObj = &shop.fatiguetext->Owner();
 
     const Rect confirm{250, 1090, 400, 140};
