@@ -36,8 +36,8 @@ struct StoryLook {
 const std::vector<std::string> kProloguePictures{"StoryPrologue1", "StoryPrologue1", "StoryPrologue2", "StoryPrologue3",
                                                  "StoryPrologue4"};
 // The region stories share one list: each story opens on the picture that the story before
-// it closed on.
-const std::vector<std::string> kRegionPictures{"StoryRegion0", "StoryRegion1", "StoryRegion2", "StoryRegion3",
+// it closed on. No cue shows the first one, the buried land the journey sets out from.
+const std::vector<std::string> kRegionPictures{"StoryPrologue3", "StoryRegion1", "StoryRegion2", "StoryRegion3",
                                                "StoryRegion4", "StoryRegion5", "StoryRegion6", "StoryRegion7"};
 const std::vector<std::string> kJubelPictures{"StoryJubel0", "StoryJubel1", "StoryJubel2"};
 

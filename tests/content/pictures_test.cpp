@@ -36,6 +36,14 @@ std::vector<std::string> StreamNames() {
     return names;
 }
 
+// The full-screen moments of the stories.
+std::vector<std::string> StoryPictureNames() {
+    std::vector<std::string> names = Numbered("StoryPrologue", 1, 4);
+    Append(names, Numbered("StoryRegion", 1, 7));
+    Append(names, Numbered("StoryJubel", 0, 2));
+    return names;
+}
+
 // Pictures that fill their whole rectangle.
 std::vector<std::string> OpaqueNames() {
     std::vector<std::string> names{"Ground", "Monster", "Wizard", "StoneCoverSingle", "BackgroundMenu", "CurtainDown", "CurtainUp"};
@@ -47,6 +55,7 @@ std::vector<std::string> OpaqueNames() {
     Append(names, Numbered("Background", 1, 6));
     Append(names, Numbered("CreditPicture", 1, 8));
     names.push_back("StartBackground");
+    Append(names, StoryPictureNames());
     return names;
 }
 
@@ -88,6 +97,7 @@ std::vector<std::string> TransparentNames() {
     Append(names, Numbered("RulePicture", 1, 8));
     Append(names, LanguageBadgeNames());
     names.push_back("TitleEmblem");
+    names.push_back("StoryRedLight");
     return names;
 }
 
@@ -233,7 +243,7 @@ TEST_F(GamePictures, PicturesOfOneFamilyCanBeToldApart) {
         Numbered("House", 0, 7),         Numbered("Sand", 1, 6),       Numbered("Background", 1, 6),
         Numbered("Badge", 1, 4),         Numbered("Character", 0, 5),  Numbered("ChapterBlock", 1, 6),
         Numbered("MemoButton", 1, 4),    IconNames(),                  Numbered("RulePicture", 1, 8),
-        Numbered("CreditPicture", 1, 8),  LanguageBadgeNames(),
+        Numbered("CreditPicture", 1, 8),  LanguageBadgeNames(),       StoryPictureNames(),
         {"Button", "ButtonBlue", "ButtonGreen", "ButtonRed", "ButtonGrey"},
         {"StageHouse1_0", "StageHouse1_1", "StageHouse1_2"}, {"Crown", "CrownEmpty"}, {"LightningRed", "LightningBlue"}};
     for (const auto& family : families)
@@ -276,6 +286,8 @@ TEST_F(GamePictures, ScreenBackdropsHaveTheScreensShape) {
     std::vector<std::string> screens{"BackgroundMenu", "CurtainDown", "CurtainUp", "StartBackground"};
     Append(screens, Numbered("Background", 1, 6));
     Append(screens, Numbered("CreditPicture", 1, 8));
+    Append(screens, StoryPictureNames());
+    screens.push_back("StoryRedLight");
     // Stretched over the 1080 x 1920 canvas, any other shape would be distorted.
     for (const std::string& name : screens) EXPECT_EQ(Picture(name).width * 16, Picture(name).height * 9) << name;
 }

@@ -80,6 +80,30 @@ TEST_F(StorySceneTest, StoriesWithoutPicturesShowNone) {
     }
 }
 
+TEST_F(StorySceneTest, EveryPictureAStoryCanShowIsDrawn) {
+    std::vector<std::string> scenes;
+    for (int n = 1; n <= 3; ++n) scenes.push_back("TutorialScene" + std::to_string(n));
+    for (int n = 4; n <= 9; ++n) scenes.push_back("StoryScene" + std::to_string(n));
+    for (int n = 1; n <= 6; ++n) scenes.push_back("CharacterStoryScene" + std::to_string(n));
+    for (const std::string& scene : scenes) {
+        Open(scene.c_str());
+        const Dialog& player = Player();
+        std::vector<engine::Sprite> pictures(player.dialogSprites.begin(), player.dialogSprites.end());
+        for (const auto* set : {&player.MyCharSprites, &player.char1Sprites, &player.char2Sprites, &player.char3Sprites,
+                                &player.char4Sprites, &player.char5Sprites, &player.char6Sprites, &player.storySprites})
+            pictures.insert(pictures.end(), set->begin(), set->end());
+        for (const auto* set : {&player.MyCharSprites, &player.char1Sprites, &player.char6Sprites})
+            EXPECT_GE(set->size(), 7u) << scene << ": every set has the faces 0 to 6";
+        std::vector<engine::Image*> images;
+        for (const auto& root : game.world.Roots()) root->GetComponentsInChildren(images);
+        for (const engine::Image* image : images) pictures.push_back(image->sprite);
+        for (const engine::Sprite& picture : pictures) {
+            if (picture.Empty()) continue;
+            EXPECT_NE(game.world.GetResources().FindImage(picture.name), nullptr) << scene << ": " << picture.name;
+        }
+    }
+}
+
 TEST_F(StorySceneTest, TheSkipButtonTogglesThePopupWhoseYesEndsTheStory) {
     Open("TutorialScene3");
     EXPECT_FALSE(At("Canvas/SkipPopup").ActiveSelf());

@@ -1,5 +1,5 @@
-// The pictures of the pages around play: the rules, the credits, the start page and the
-// language choice. RegisterGamePictures calls these with the board's families.
+// The pictures of the pages around play: the rules, the credits, the start page, the
+// language choice and the stories. RegisterGamePictures calls these with the board's families.
 #pragma once
 
 #include "engine/resources.h"
@@ -10,5 +10,6 @@ void RegisterRulePictures(engine::Resources& resources);      // how to play, on
 void RegisterCreditPictures(engine::Resources& resources);    // backdrops behind the credits
 void RegisterTitlePictures(engine::Resources& resources);     // the start page's emblem and background
 void RegisterLanguagePictures(engine::Resources& resources);  // a badge beside each language's name
+void RegisterStoryPictures(engine::Resources& resources);     // the story scenes' moments
 
 }  // namespace sandtown::content::art

@@ -21,6 +21,7 @@ void RegisterGamePictures(engine::Resources& resources) {
     art::RegisterCreditPictures(resources);
     art::RegisterTitlePictures(resources);
     art::RegisterLanguagePictures(resources);
+    art::RegisterStoryPictures(resources);
 }
 
 }  // namespace sandtown::content
