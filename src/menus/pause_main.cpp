@@ -6,6 +6,7 @@
 #include "foundation/sound_manager.h"
 #include "foundation/volume_sliders.h"
 #include "menus/game_rules_manager.h"
+#include "story/story_replay_manager.h"
 
 namespace sandtown {
 
@@ -57,6 +58,13 @@ void PauseMain::SetBgmVolume() { ApplyMusicVolume(*bgmSlider, bgmManager.Get(), 
 void PauseMain::SetSoundVolume() { ApplyEffectsVolume(*SoundSlider, soundManager.Get(), *effectNum); }
 
 void PauseMain::ClickSoundForVolume() { PlayEffect(7); }
+
+void PauseMain::StoryClicker() {
+    storyon = !storyon;
+    PlayEffect(7);
+    storyScreen->SetActive(storyon);
+    if (storyon && storyReplayManager) storyReplayManager->TextChange();
+}
 
 void PauseMain::GameRuleClicker() {
     gameruleOn = !gameruleOn;

@@ -1,4 +1,5 @@
-// The start page's options menu: volumes, the language, the rules and the credits.
+// The start page's options menu: volumes, the language, the story list, the rules and the
+// credits.
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@ namespace sandtown {
 class BgmManager;
 class GameRulesManager;
 class SoundManager;
+class StoryReplayManager;
 
 class PauseMain : public engine::Component {
 public:
@@ -26,10 +28,12 @@ public:
     engine::Ref<engine::Text> pause, gamerules, story, credit, backGame, langue;
     std::array<engine::Ref<engine::Image>, 4> LanguageButtons;  // by language index
     engine::Ref<GameRulesManager> gameRulesManager;
+    engine::Ref<StoryReplayManager> storyReplayManager;
     // Refreshes the screen behind the menu after a language change.
     std::function<void()> onLanguageChanged;
 
     void PauseClicker();
+    void StoryClicker();
     void GameRuleClicker();
     // Marks language i, and makes it the game's language.
     void ChangeLanguageButton(int i);

@@ -1,5 +1,5 @@
 // The start page: the way to the game, the stats and the shop, and the options menu with its
-// volumes, languages, rules and credits.
+// volumes, languages, story list, rules and credits; the stories start from here.
 #include <array>
 #include <string>
 
@@ -14,6 +14,8 @@
 #include "menus/start_page_manager.h"
 #include "scenes/common.h"
 #include "scenes/menu_scenes.h"
+#include "scenes/story_list.h"
+#include "story/all_story_main_check.h"
 #include "scenes/ui_builders.h"
 #include "scenes/volume_row.h"
 
@@ -62,7 +64,8 @@ void BuildRules(engine::World& world, Object& canvas, PauseMain& menu) {
     menu.gameRulesManager = &rules;
 }
 
-void BuildOptions(engine::World& world, Object& canvas, PauseMain& menu, StartPageManager& page) {
+void BuildOptions(engine::World& world, Object& canvas, PauseMain& menu, StartPageManager& page,
+                  AllStoryMainCheck& stories) {
     engine::Ref<PauseMain> options = &menu;
     Picture(Tappable(canvas, "OptionsButton", {30, 40, 130, 130}, "ButtonRound", [options] { options->PauseClicker(); })
                 .Owner(),
@@ -107,10 +110,12 @@ void BuildOptions(engine::World& world, Object& canvas, PauseMain& menu, StartPa
         engine::Button& button = Tappable(panel, name, {150, y, 600, 150}, picture, std::move(onClick));
         return Label(button.Owner(), "Label", {20, 10, 560, 130}, "", 52, colour::kLight);
     };
-    menu.gamerules = &row("Rules", 800, "ButtonBlue", [options] { options->GameRuleClicker(); });
-    menu.credit = &row("Credits", 975, "ButtonBlue", [] { SceneManage::LoadInstance().Enumchange("CreditScene"); });
-    menu.backGame = &row("Back", 1130, "ButtonGreen", [options] { options->PauseClicker(); });
+    menu.story = &row("Stories", 790, "ButtonBlue", [options] { options->StoryClicker(); });
+    menu.gamerules = &row("Rules", 950, "ButtonBlue", [options] { options->GameRuleClicker(); });
+    menu.credit = &row("Credits", 1110, "ButtonBlue", [] { SceneManage::LoadInstance().Enumchange("CreditScene"); });
+    menu.backGame = &row("Back", 1270, "ButtonGreen", [options] { options->PauseClicker(); });
     menu.pauseScreen = &screen;
+    BuildStoryList(world, canvas, menu, stories);
     BuildRules(world, canvas, menu);
 }
 
@@ -157,7 +162,9 @@ void BuildStartScene(engine::World& world) {
     if (DeveloperMode::enabled) BuildDeveloperControls(canvas, page);
 
     PauseMain& menu = managers.AddComponent<PauseMain>();
-    BuildOptions(world, canvas, menu, page);
+    auto& stories = canvas.AddComponent<AllStoryMainCheck>();
+    BuildOptions(world, canvas, menu, page, stories);
+    AddStoryTransition(canvas, stories);
     AddCurtains(world);
 }
 

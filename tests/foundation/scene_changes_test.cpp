@@ -14,7 +14,10 @@ namespace {
 
 class SceneChangesTest : public ::testing::Test {
 protected:
-    void SetUp() override { SceneManage::RestartGame = false; }
+    void SetUp() override {
+        SceneManage::RestartGame = false;
+        game.StoriesAlreadySeen();
+    }
     void TearDown() override { SceneManage::RestartGame = false; }
     SceneManage& Scenes() { return SceneManage::LoadInstance(); }
     void Load(const char* scene) {

@@ -14,6 +14,7 @@ constexpr const char* kChapter1Board = "leaderboard_chapter_1_marathon";
 
 class LeaderboardTest : public testing::SceneFixture {
 protected:
+    void SetUp() override { game.StoriesAlreadySeen(); }
     engine::GameServices& Services() { return game.world.Services(); }
     bool ViewShown() { return game.world.FindObject(engine::kLeaderboardScreenName) != nullptr; }
     void SignInFromTheStartPage() {

@@ -20,6 +20,7 @@ namespace {
 
 class StartPageTest : public testing::SceneFixture {
 protected:
+    void SetUp() override { game.StoriesAlreadySeen(); }
     engine::PreferenceStore& Store() { return game.world.Prefs(); }
 };
 

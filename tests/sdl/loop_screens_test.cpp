@@ -25,6 +25,7 @@ namespace {
 class LoopScreensTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
+        game.StoriesAlreadySeen();
         std::string error;
         platform = engine::sdl::Platform::Create(game.world, {.offscreen = true}, error);
         ASSERT_NE(platform, nullptr) << error;

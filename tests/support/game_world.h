@@ -16,6 +16,7 @@
 #include "foundation/variable_manager.h"
 #include "scenes/prefabs.h"
 #include "scenes/scene_list.h"
+#include "story/all_story_check.h"
 
 namespace sandtown::testing {
 
@@ -34,6 +35,13 @@ public:
         content::RegisterGameContent(world.GetResources());
         RegisterGamePrefabs(world);
         engine::Log::Drain();
+    }
+
+    // Every story already started, so that the start page starts none by itself.
+    void StoriesAlreadySeen() {
+        AllStoryCheck& stories = AllStoryCheck::LoadInstance();
+        stories.SetMaxStory(9);
+        stories.SetCharacterStory("ABCDEF");
     }
 
     engine::World world;
