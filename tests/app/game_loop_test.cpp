@@ -72,11 +72,22 @@ TEST_F(GameLoopTest, ANewPlayerClearsTheFirstVillageAndTheProfileKeepsIt) {
         Say(driver, "tap Canvas/ChooseLanguage/Language1");
         EXPECT_NE(Say(driver, "tree Canvas/GameStart/StartButton/Label").find(R"("text":"Start")"), std::string::npos);
         Say(driver, "tap Canvas/GameStart/StartButton");
-        Say(driver, "wait 2");
+        Say(driver, "wait 1.1");
         EXPECT_NE(Scene(driver).find("StartingScene"), std::string::npos);
         EXPECT_NE(Say(driver, "get FirstStart").find(R"("value":1)"), std::string::npos);
         EXPECT_NE(Say(driver, "get stage11").find(R"("value":"True")"), std::string::npos);
         EXPECT_NE(Say(driver, "get NowLanguage").find(R"("value":"English")"), std::string::npos);
+
+        // A new player meets the two tutorials first; this one leaves each at once.
+        for (const char* tutorial : {"TutorialScene1", "TutorialScene2"}) {
+            Say(driver, "wait 1.1");
+            EXPECT_NE(Scene(driver).find(tutorial), std::string::npos);
+            Say(driver, "tap Canvas/SkipButton");
+            Say(driver, "tap Canvas/SkipPopup/Window/YesButton");
+            Say(driver, "wait 1.1");
+            EXPECT_NE(Scene(driver).find("StartingScene"), std::string::npos);
+        }
+        EXPECT_NE(Say(driver, "get MaxStory").find(R"("value":2)"), std::string::npos);
 
         Say(driver, "wait 1");
         Say(driver, "tap Canvas/GameButton");
