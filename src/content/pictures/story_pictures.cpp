@@ -32,6 +32,12 @@ HouseStyle RegionHouse(int index, int chapter) {
     return style;
 }
 
+// The region's day sky down to the horizon.
+void DaySky(Canvas& c, int chapter, float horizon) {
+    const Region& rg = RegionOf(chapter);
+    c.Rect(c.Bounds(), Paint::Linear({0, 0}, rg.skyTop, {0, horizon}, rg.skyBottom));
+}
+
 void NightSky(Canvas& c, Color top, Color low, float horizon, std::uint32_t seed) {
     c.Rect(c.Bounds(), Paint::Linear({0, 0}, top, {0, horizon}, low));
     for (int i = 0; i < 70; ++i) {
@@ -201,7 +207,7 @@ Canvas Region2() {
     Canvas c(kW, kH);
     const Region& rg = RegionOf(2);
     const float h = kH * 0.46f;
-    c.Rect(c.Bounds(), Paint::Linear({0, 0}, rg.skyTop, {0, h}, rg.skyBottom));
+    DaySky(c, 2, h);
     Cloud(c, {80, 60}, 30);
     // One great peak with the village on its shoulder, a slope of sand pouring down it.
     const std::vector<Vec2> peak{{-20, h + 10}, {150, 90}, {190, 70}, {230, 96}, {380, h + 10}};
@@ -350,9 +356,8 @@ Canvas Region6() {
 // The gate of the Central Citadel, a Demon King in overalls digging it out.
 Canvas Region7() {
     Canvas c(kW, kH);
-    const Region& rg = RegionOf(6);
     const float h = kH * 0.46f;
-    c.Rect(c.Bounds(), Paint::Linear({0, 0}, rg.skyTop, {0, h}, rg.skyBottom));
+    DaySky(c, 6, h);
     c.Glow({300, 60}, 80, WithAlpha(pal::kGoldLight, 0.5f));
     // The gatehouse fills the top: two towers and a great arch, half buried.
     const Color stone = Rgb(0xb07060);
