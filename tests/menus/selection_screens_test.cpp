@@ -9,26 +9,21 @@
 #include "foundation/scene_manage.h"
 #include "foundation/sound_manager.h"
 #include "menus/choose_stage_manager.h"
-#include "support/scene_fixture.h"
+#include "support/roster_fixture.h"
 
 namespace sandtown {
 namespace {
 
-class SelectionScreensTest : public testing::SceneFixture {
+class SelectionScreensTest : public testing::RosterFixture {
 protected:
     void SetUp() override {
         MarathonManager::MarathonMode = false;
-        CharacterScript& characters = CharacterScript::LoadInstance();
-        characters.BaseCharacterSettingPractice();
-        characters.SetFirstStart(1);
-        characters.WriteEquipped(*GlobalScript::Instance().ReadCharacterData(0));
-        LanguageManager::LoadInstance().LanguageSetting(1);
+        RosterFixture::SetUp();
         VariableManager::LoadInstance().StageBoolSave(11, true);  // as the start page does
-        game.frames.RunFrames(1);
     }
     void TearDown() override { MarathonManager::MarathonMode = false; }
 
-    CharacterRecord& Equipped() { return *GlobalScript::Instance().ReadCharacterData(0); }
+    CharacterRecord& Equipped() { return Record(0); }
     VariableManager& Variables() { return VariableManager::LoadInstance(); }
 };
 

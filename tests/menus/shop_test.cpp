@@ -16,7 +16,7 @@
 #include "foundation/sound_manager.h"
 #include "foundation/variable_manager.h"
 #include "support/game_world.h"
-#include "support/scene_fixture.h"
+#include "support/roster_fixture.h"
 
 namespace sandtown {
 namespace {
@@ -28,34 +28,19 @@ const std::string kItemText = kItems + "Detail/";
 const std::string kChooser = "Canvas/CharacterSelect/Window/";
 const std::string kAdButton = kItemText + "AdButton";
 
-class ShopTest : public testing::SceneFixture {
+class ShopTest : public testing::RosterFixture {
 protected:
     void SetUp() override {
-        CharacterScript& characters = CharacterScript::LoadInstance();
-        characters.BaseCharacterSettingPractice();
-        characters.SetFirstStart(1);
-        characters.WriteEquipped(Record(0));
-        LanguageManager::LoadInstance().LanguageSetting(1);
+        RosterFixture::SetUp();
         // Videos that load in half a second and pay after two.
         engine::RewardedVideoSettings videos;
         videos.loadSeconds = 0.5f;
         videos.videoSeconds = 2.0f;
         game.world.RewardedVideos().Configure(videos);
-        game.frames.RunFrames(1);
     }
 
-    CharacterRecord& Record(int i) { return *GlobalScript::Instance().ReadCharacterData(i); }
-    void Write(int i, int slot, const std::string& text) {
-        Record(i).Set(slot, text);
-        CharacterScript::LoadInstance().SaveData();
-    }
-    CharacterRecord Saved(int i) {
-        CharacterScript::LoadInstance().LoadData();
-        return Record(i);
-    }
     CashManager& Items() { return CashManager::LoadInstance(); }
     ManastoneManager& Purse() { return ManastoneManager::LoadInstance(); }
-    bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
     void TapAndShow(const std::string& path) {
         Tap(path);
         game.frames.RunFrames(1);

@@ -9,7 +9,7 @@
 #include "foundation/global_script.h"
 #include "foundation/language_manager.h"
 #include "foundation/sound_manager.h"
-#include "support/scene_fixture.h"
+#include "support/roster_fixture.h"
 
 namespace sandtown {
 namespace {
@@ -26,14 +26,11 @@ engine::RewardedVideoSettings Videos(bool failLoading = false) {
     return settings;
 }
 
-class StagePopupsTest : public testing::SceneFixture {
+class StagePopupsTest : public testing::RosterFixture {
 protected:
     void SetUp() override {
         MarathonManager::MarathonMode = false;
-        CharacterScript& characters = CharacterScript::LoadInstance();
-        characters.BaseCharacterSettingPractice();
-        characters.SetFirstStart(1);
-        LanguageManager::LoadInstance().LanguageSetting(1);
+        RosterFixture::SetUp();
         for (int stage : {11, 12, 19, 21, 29, 31, 39}) Variables().StageBoolSave(stage, true);
         game.world.RewardedVideos().Configure(Videos());
     }
@@ -55,7 +52,6 @@ protected:
         Tap("Canvas/GameStartButton");
     }
     void Frames(int count) { game.frames.RunFrames(count); }
-    bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
     bool VideoShowing() { return game.world.FindObject("RewardedVideo") != nullptr; }
     void WatchToTheEnd() {
         ASSERT_TRUE(VideoShowing());

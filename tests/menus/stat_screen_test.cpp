@@ -16,7 +16,7 @@
 #include "foundation/scene_manage.h"
 #include "foundation/sound_manager.h"
 #include "foundation/variable_manager.h"
-#include "support/scene_fixture.h"
+#include "support/roster_fixture.h"
 
 namespace sandtown {
 namespace {
@@ -26,32 +26,11 @@ const std::string kRefill = "Canvas/Detail/Fatigue/RefillButton";
 const std::string kLevelUp = "Canvas/Detail/Exp/LevelUpButton";
 const std::string kEquip = "Canvas/Detail/EquipButton";
 
-class StatScreenTest : public testing::SceneFixture {
+class StatScreenTest : public testing::RosterFixture {
 protected:
-    void SetUp() override {
-        CharacterScript& characters = CharacterScript::LoadInstance();
-        characters.BaseCharacterSettingPractice();
-        characters.SetFirstStart(1);
-        characters.WriteEquipped(Record(0));
-        LanguageManager::LoadInstance().LanguageSetting(1);
-        game.frames.RunFrames(1);
-    }
-
-    CharacterRecord& Record(int i) { return *GlobalScript::Instance().ReadCharacterData(i); }
-    // Changes one slot of character i and saves, as a stage or the shop would.
-    void Write(int i, int slot, const std::string& text) {
-        Record(i).Set(slot, text);
-        CharacterScript::LoadInstance().SaveData();
-    }
-    // The record as the store holds it now.
-    CharacterRecord Saved(int i) {
-        CharacterScript::LoadInstance().LoadData();
-        return Record(i);
-    }
     int Stones() { return ManastoneManager::LoadInstance().Manastone(); }
     void SetStones(int value) { ManastoneManager::LoadInstance().SetManastone(value); }
     VariableManager& Variables() { return VariableManager::LoadInstance(); }
-    bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
 
     // Opens the screen and lets one frame fill the panel.
     void OpenStats() {
