@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 
 #include "engine/frame_driver.h"
 #include "engine/game_services.h"
@@ -17,7 +18,9 @@ namespace {
 class GameServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        file = std::filesystem::path(::testing::TempDir()) / "sandtown-boards.txt";
+        // One file a test: the tests of this suite run side by side as processes of their own.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        file = std::filesystem::path(::testing::TempDir()) / ("sandtown-boards-" + test + ".txt");
         std::filesystem::remove(file);
     }
     void TearDown() override { std::filesystem::remove(file); }
