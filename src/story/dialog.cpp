@@ -25,11 +25,10 @@ struct SceneStory {
     Dialog::LineHook hook;
 };
 
-// The script and the line hook of every story scene. The two first tutorials get their hooks
-// from their step machines.
+// The script and the line hook of every story scene.
 const std::array<SceneStory, 15> kSceneStories{{
-    {"TutorialScene1", &LanguageManager::Tutorial1, nullptr},
-    {"TutorialScene2", &LanguageManager::Tutorial2, nullptr},
+    {"TutorialScene1", &LanguageManager::Tutorial1, &Dialog::ChangeByIndexFonction1},
+    {"TutorialScene2", &LanguageManager::Tutorial2, &Dialog::ChangeByIndexFonction2},
     {"TutorialScene3", &LanguageManager::Tutorial3, nullptr},
     {"StoryScene4", &LanguageManager::Tutorial4, &Dialog::BackgroundImageChangeTuto4},
     {"StoryScene5", &LanguageManager::Tutorial5, &Dialog::BackgroundImageChangeTuto5},

@@ -18,12 +18,16 @@
 namespace sandtown {
 
 class TutoSceneChange;
+class TutorialOneManager;
+class TutorialTwoManager;
 
 class Dialog : public engine::Component {
 public:
     // What a scene runs on every line that becomes current, with the line's index.
     using LineHook = void (Dialog::*)(int);
 
+    engine::Ref<TutorialOneManager> tutorialOneManager;  // the first tutorial's scene only
+    engine::Ref<TutorialTwoManager> tutorialTwoManager;  // the second tutorial's scene only
     engine::Ref<TutoSceneChange> tutoSceneChange;
     engine::Ref<engine::Text> textDisplay;
     engine::Ref<engine::Text> NameDisplay;
@@ -59,6 +63,9 @@ public:
     void BackgroundImageChangeTuto8(int line);
     void CharacterStory4RedEffect(int line);
     void CharacterStory6ImgChange(int line);
+    // The prologue pictures and the steps of the two first tutorials.
+    void ChangeByIndexFonction1(int line);
+    void ChangeByIndexFonction2(int line);
 
 protected:
     void Start() override;
