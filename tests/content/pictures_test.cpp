@@ -72,6 +72,13 @@ std::vector<std::string> IconNames() {
             "IconCapitalism", "IconKit", "IconLevelUp", "IconWizard"};
 }
 
+// The second tutorial's slides, framed like the rule pictures.
+std::vector<std::string> TutorialSlideNames() {
+    return {"SlideDeputies", "SlideDeputyCard", "SlideScaleAndRangers", "SlideLevel", "SlideFatigue",
+            "SlideTooTired", "SlideAwakening", "SlideForHire", "SlideElixir", "SlideAdverts",
+            "SlideConstructors", "SlideWizard", "SlideAreas", "SlideLastArea", "SlideResult"};
+}
+
 std::vector<std::string> LanguageBadgeNames() { return {"LanguageFlagKo", "LanguageFlagEn", "LanguageFlagFr", "LanguageFlagJa"}; }
 
 std::vector<std::string> PortraitNames() {
@@ -95,8 +102,11 @@ std::vector<std::string> TransparentNames() {
     Append(names, Numbered("MemoShape", 0, 11));
     Append(names, Numbered("MemoButton", 1, 4));
     Append(names, Numbered("RulePicture", 1, 8));
+    Append(names, TutorialSlideNames());
     Append(names, LanguageBadgeNames());
     names.push_back("TitleEmblem");
+    names.push_back("SlideNone");
+    names.push_back("GuideHand");
     names.push_back("StoryRedLight");
     return names;
 }
@@ -191,11 +201,15 @@ TEST_F(GamePictures, OpaquePicturesCoverEveryPixelAndOthersLetTheBackgroundThrou
         for (size_t i = 3; i < image.rgba.size(); i += 4) clear += image.rgba[i] == 0;
         EXPECT_GT(clear, 0) << name;
     }
+    // The tutorial's slide between the series lets the screen behind it show whole.
+    const ImageData& none = Picture("SlideNone");
+    for (size_t i = 3; i < none.rgba.size(); i += 4) ASSERT_EQ(none.rgba[i], 0);
 }
 
-TEST_F(GamePictures, ChapterTilesAndRulePicturesAreSolidInsideTheirRoundedCorners) {
+TEST_F(GamePictures, ChapterTilesAndFramedPagesAreSolidInsideTheirRoundedCorners) {
     std::vector<std::string> names = Numbered("ChapterBlock", 1, 6);
     Append(names, Numbered("RulePicture", 1, 8));
+    Append(names, TutorialSlideNames());
     for (const std::string& name : names) {
         const ImageData& image = Picture(name);
         EXPECT_EQ(At(image, 0, 0).a, 0) << name;
@@ -244,6 +258,7 @@ TEST_F(GamePictures, PicturesOfOneFamilyCanBeToldApart) {
         Numbered("Badge", 1, 4),         Numbered("Character", 0, 5),  Numbered("ChapterBlock", 1, 6),
         Numbered("MemoButton", 1, 4),    IconNames(),                  Numbered("RulePicture", 1, 8),
         Numbered("CreditPicture", 1, 8),  LanguageBadgeNames(),       StoryPictureNames(),
+        TutorialSlideNames(),
         {"Button", "ButtonBlue", "ButtonGreen", "ButtonRed", "ButtonGrey"},
         {"StageHouse1_0", "StageHouse1_1", "StageHouse1_2"}, {"Crown", "CrownEmpty"}, {"LightningRed", "LightningBlue"}};
     for (const auto& family : families)

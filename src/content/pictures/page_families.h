@@ -1,5 +1,6 @@
 // The pictures of the pages around play: the rules, the credits, the start page, the
-// language choice and the stories. RegisterGamePictures calls these with the board's families.
+// language choice, the stories and the tutorial. RegisterGamePictures calls these with the
+// board's families.
 #pragma once
 
 #include "engine/resources.h"
@@ -11,5 +12,6 @@ void RegisterCreditPictures(engine::Resources& resources);    // backdrops behin
 void RegisterTitlePictures(engine::Resources& resources);     // the start page's emblem and background
 void RegisterLanguagePictures(engine::Resources& resources);  // a badge beside each language's name
 void RegisterStoryPictures(engine::Resources& resources);     // the story scenes' moments
+void RegisterTutorialPictures(engine::Resources& resources);  // the second tutorial's slides and guiding hand
 
 }  // namespace sandtown::content::art

@@ -1,6 +1,7 @@
 #include "content/pictures/page_parts.h"
 
 #include <cmath>
+#include <utility>
 
 #include "content/pictures/people.h"
 #include "content/pictures/symbols.h"
@@ -11,6 +12,14 @@ namespace {
 constexpr float kPageRadius = 40.0f;
 
 }  // namespace
+
+void AddFramedPage(engine::Resources& r, std::string name, PageMaker make) {
+    r.AddImage(std::move(name), [make] {
+        const GameCells cells;
+        Canvas page = make(cells);
+        return Framed(page).ToImage();
+    });
+}
 
 Canvas Page() {
     Canvas c(kPageW, kPageH);

@@ -8,10 +8,15 @@
 #include "content/pictures/canvas.h"
 #include "content/pictures/composites.h"
 #include "content/pictures/palette.h"
+#include "engine/resources.h"
 
 namespace sandtown::content::art {
 
 inline constexpr int kPageW = 900, kPageH = 700;
+
+// Registers a framed page under `name`, drawn by `make` from the game's cells on first use.
+using PageMaker = Canvas (*)(const GameCells&);
+void AddFramedPage(engine::Resources& r, std::string name, PageMaker make);
 
 // A soft warm page with a low dune along the bottom, under the caption's side of the picture.
 Canvas Page();

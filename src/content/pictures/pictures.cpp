@@ -22,6 +22,7 @@ void RegisterGamePictures(engine::Resources& resources) {
     art::RegisterTitlePictures(resources);
     art::RegisterLanguagePictures(resources);
     art::RegisterStoryPictures(resources);
+    art::RegisterTutorialPictures(resources);
 }
 
 }  // namespace sandtown::content

@@ -232,15 +232,8 @@ Canvas Rewards(const GameCells& cells) {
 }  // namespace
 
 void RegisterRulePictures(engine::Resources& r) {
-    using Maker = Canvas (*)(const GameCells&);
-    static constexpr Maker kMakers[] = {TapACover, TwoButtons, Rangers, Constructors, Streams, Grades, MonstersAndWizard, Rewards};
-    for (int i = 0; i < 8; ++i) {
-        r.AddImage("RulePicture" + std::to_string(i + 1), [make = kMakers[i]] {
-            const GameCells cells;
-            Canvas page = make(cells);
-            return Framed(page).ToImage();
-        });
-    }
+    static constexpr PageMaker kMakers[] = {TapACover, TwoButtons, Rangers, Constructors, Streams, Grades, MonstersAndWizard, Rewards};
+    for (int i = 0; i < 8; ++i) AddFramedPage(r, "RulePicture" + std::to_string(i + 1), kMakers[i]);
 }
 
 }  // namespace sandtown::content::art
