@@ -114,6 +114,36 @@ TEST_F(ScreenshotsTest, TextsShowInTheFontOfTheirLanguage) {
     }
 }
 
+TEST_F(ScreenshotsTest, AScaledParentDrawsItsTextsSmallerToo) {
+    // The same line twice: at half the size, and at full size under a parent at half scale.
+    game.world.Scenes().Add("Scaled", [](engine::World& world) {
+        engine::Object& canvas = world.CreateObject("Canvas");
+        canvas.rect = {0, 0, 1080, 1920};
+        canvas.AddComponent<engine::Image>().color = engine::Color::White();
+        auto line = [&world](engine::Object& parent, engine::Rect rect, int size) {
+            engine::Object& object = parent.AddChild("Line");
+            object.rect = rect;
+            auto& text = object.AddComponent<engine::Text>();
+            text.font = world.GetResources().LoadFont("English");
+            text.text = "Choose Game";
+            text.fontSize = size;
+            text.wrap = false;
+            text.color = engine::Color::FromBytes(40, 30, 20);
+        };
+        line(canvas, {100, 200, 500, 100}, 50);
+        engine::Object& small = canvas.AddChild("Small");
+        small.rect = {100, 1000, 1080, 1920};
+        small.localScale = 0.5f;
+        line(small, {0, 0, 1000, 200}, 100);
+    });
+    game.world.LoadSceneNow("Scaled");
+    const engine::ImageData frame = platform->Capture();
+    const Ink plain = InkIn(frame, {50, 100, 250, 50}, {255, 255, 255});
+    const Ink scaled = InkIn(frame, {50, 500, 250, 50}, {255, 255, 255});
+    EXPECT_GT(plain.changed, 300);
+    EXPECT_NEAR(scaled.changed, plain.changed, plain.changed / 5);
+}
+
 TEST_F(ScreenshotsTest, InterfaceTextsInEveryLanguage) {
     const char* languages[] = {"korean", "english", "french", "japanese"};
     for (int language = 0; language < 4; ++language) {

@@ -114,7 +114,8 @@ void Renderer::DrawObject(const Object& object, Look look) {
         if (const auto* image = dynamic_cast<const Image*>(component.get())) {
             DrawImage(*image, area, look.alpha, pressed);
         } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-            DrawText(*text, area, look.scale, look.alpha);
+            // A scaled parent scales its texts too, as it does their rectangles.
+            DrawText(*text, area, look.scale * object.WorldScale(), look.alpha);
         } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
             DrawParticles(*particles, area, look.alpha);
         }
