@@ -9,6 +9,7 @@
 
 #include "engine/ui.h"
 #include "scenes/common.h"
+#include "scenes/tutorial_scenes.h"
 #include "scenes/ui_builders.h"
 #include "story/dialog.h"
 #include "story/tuto_exit_text_emergency_script.h"
@@ -166,9 +167,11 @@ void BuildStoryScene(engine::World& world, std::string_view scene) {
     dialog.typingSpeed = kTypingSeconds;
     AddStoryPicture(canvas, dialog, look);
     AddPortraits(canvas, dialog);
+    Object* tutorial = AddTutorialLayer(canvas, scene);
     AddDialogBox(canvas, dialog);
 
     TutoSceneChange& change = world.CreateObject("TutoSceneChange").AddComponent<TutoSceneChange>();
+    AddTutorialSteps(scene, {world, canvas, tutorial, dialog, change});
     AddSkip(canvas, change);
     change.SceneChangeEffect = &AddStoryTransitionEffect(canvas);
     dialog.tutoSceneChange = &change;

@@ -48,6 +48,8 @@ TEST_F(StorySceneTest, StoryPicturesChangeOnTheirCueLines) {
         const char* picture;
         const char* trigger;
     } cues[] = {
+        {"TutorialScene1", 0, "StoryPrologue1", "change"}, {"TutorialScene1", 2, "StoryPrologue3", "change"},
+        {"TutorialScene1", 3, "StoryPrologue4", "change"}, {"TutorialScene1", 8, "StoryPrologue4", "change"},
         {"StoryScene4", 0, "StoryRegion1", "Open"}, {"StoryScene4", 19, "StoryRegion1", "Open"},
         {"StoryScene4", 20, "StoryRegion1", "Close"}, {"StoryScene4", 21, "StoryRegion2", "Open"},
         {"StoryScene8", 23, "StoryRegion5", "Close"}, {"StoryScene8", 24, "StoryRegion7", "Open"},

@@ -1,0 +1,107 @@
+// The second tutorial's captions: wordless callouts that pop in beside a screen or a slide
+// and say what Leon is talking about with an icon, a number or a small copy of the board's
+// grade display.
+#include <string>
+
+#include "engine/ui.h"
+#include "scenes/tutorial_parts.h"
+#include "scenes/ui_builders.h"
+
+namespace sandtown::tutorial_parts {
+namespace {
+
+using engine::Object;
+using engine::Rect;
+using layout::Label;
+using layout::Picture;
+namespace colour = layout::colour;
+
+// Over the slides' top-right corner, below the skip button.
+constexpr Rect kCorner{870, 182, 180, 180};
+
+void PopIn(Object& caption) {
+    engine::AnimationClip pop = engine::AnimationClip::Fade(0.0f, 1.0f, 0.25f);
+    pop.scale = {0.6f, 1.0f};
+    caption.AddComponent<engine::Animator>().entryClip = pop;
+}
+
+Object& Medallion(Object& layer, const char* name, const char* icon, Rect iconRect = {35, 35, 110, 110}) {
+    Object& medallion = Picture(layer, name, kCorner, "ButtonRound").Owner();
+    Picture(medallion, "Icon", iconRect, icon);
+    PopIn(medallion);
+    return medallion;
+}
+
+engine::Text& Number(engine::World& world, Object& parent, Rect rect, std::string text, int size) {
+    engine::Text& number = Label(parent, "Number", rect, std::move(text), size, colour::kInk);
+    number.font = layout::Font(world, "English");
+    return number;
+}
+
+// The six regions numbered on the region map.
+Object& RegionNumbers(engine::World& world, Object& layer) {
+    Object& numbers = Miniature(layer, "RegionNumbers");
+    for (int c = 1; c <= 6; ++c) {
+        const float x = 60.0f + 500.0f * ((c - 1) % 2), y = 560.0f + 330.0f * ((c - 1) / 2);
+        Object& badge = Picture(numbers, "Region" + std::to_string(c), {x - 20, y - 20, 130, 130}, "ButtonRound").Owner();
+        Number(world, badge, {0, 0, 130, 130}, std::to_string(c), 72);
+    }
+    PopIn(numbers);
+    return numbers;
+}
+
+// What a sand block may hide.
+Object& UnderTheSand(Object& layer) {
+    Object& strip = Picture(layer, "UnderTheSand", {890, 190, 160, 440}, "PanelDark").Owner();
+    const char* icons[] = {"IconHouse", "IconMonster", "IconMana"};
+    for (int i = 0; i < 3; ++i) Picture(strip, icons[i], {25, 25 + 140.0f * i, 110, 110}, icons[i]);
+    PopIn(strip);
+    return strip;
+}
+
+// The board's own grade display, as the top of a board shows it.
+Object& Grade(engine::World& world, Object& layer) {
+    Object& panel = Picture(layer, "Grade", {380, 30, 320, 130}, "Panel").Owner();
+    Number(world, panel, {20, 10, 110, 110}, "1", 80);
+    Object& bar = Picture(panel, "BarBack", {130, 40, 165, 50}, "BarBack").Owner();
+    Picture(bar, "BarFill", {0, 0, 165, 50}, "BarFill");
+    PopIn(panel);
+    return panel;
+}
+
+// The wizard doubles the pay.
+Object& Wizard(engine::World& world, Object& layer) {
+    Object& wizard = Medallion(layer, "WizardCaption", "IconWizard", {35, 15, 110, 110});
+    Number(world, wizard, {30, 110, 120, 60}, "X2", 44);
+    return wizard;
+}
+
+// The first of a village's areas, as the board's head-up display counts them.
+Object& Areas(engine::World& world, Object& layer) {
+    Object& areas = Picture(layer, "AreaCaption", kCorner, "ButtonRound").Owner();
+    Number(world, areas, {0, 0, kCorner.w, kCorner.h}, "1 / 3", 52);
+    PopIn(areas);
+    return areas;
+}
+
+}  // namespace
+
+// Built in index order, which is also the order they are drawn in.
+std::vector<engine::Ref<Object>> AddCaptions(engine::World& world, Object& layer) {
+    std::vector<engine::Ref<Object>> captions{
+        &RegionNumbers(world, layer),
+        &Medallion(layer, "DeputyCaption", "Character0", {50, 25, 80, 120}),
+        &Medallion(layer, "AdvertCaption", "IconAd"),
+        &UnderTheSand(layer),
+        &Medallion(layer, "MonsterCaption", "IconMonster"),
+        &Wizard(world, layer),
+        &Areas(world, layer),
+        &Medallion(layer, "RewardCaption", "Crown"),
+        &Medallion(layer, "ResultCaption", "IconManastone"),
+        &Grade(world, layer),
+    };
+    for (const auto& caption : captions) caption->SetActive(false);
+    return captions;
+}
+
+}  // namespace sandtown::tutorial_parts
