@@ -29,7 +29,7 @@ Rect CellRect(int n) {
 // A village that hides no stream: the wizard's house first, then houses of every kind.
 std::string CellPicture(int n) {
     if (n == TutoSandManager::kWizardCell) return pictures::kWizard;
-    return pictures::House((n * 3) % 8);
+    return pictures::House((n * 5 + n / kSide) % 8);
 }
 
 // The cover of a cell, with the highlight that pulses while the cell is picked.

@@ -16,8 +16,9 @@ using layout::Label;
 using layout::Picture;
 namespace colour = layout::colour;
 
-// Over the slides' top-right corner, below the skip button.
-constexpr Rect kCorner{870, 182, 180, 180};
+// In the band above a slide, between the series' sign and the grade display on the left and
+// the skip button on the right, so that no caption hides a part of the slide.
+constexpr Rect kCorner{740, 32, 140, 140};
 
 void PopIn(Object& caption) {
     engine::AnimationClip pop = engine::AnimationClip::Fade(0.0f, 1.0f, 0.25f);
@@ -25,7 +26,7 @@ void PopIn(Object& caption) {
     caption.AddComponent<engine::Animator>().entryClip = pop;
 }
 
-Object& Medallion(Object& layer, const char* name, const char* icon, Rect iconRect = {35, 35, 110, 110}) {
+Object& Medallion(Object& layer, const char* name, const char* icon, Rect iconRect = {25, 25, 90, 90}) {
     Object& medallion = Picture(layer, name, kCorner, "ButtonRound").Owner();
     Picture(medallion, "Icon", iconRect, icon);
     PopIn(medallion);
@@ -52,9 +53,9 @@ Object& RegionNumbers(engine::World& world, Object& layer) {
 
 // What a sand block may hide.
 Object& UnderTheSand(Object& layer) {
-    Object& strip = Picture(layer, "UnderTheSand", {890, 190, 160, 440}, "PanelDark").Owner();
+    Object& strip = Picture(layer, "UnderTheSand", {560, 32, 340, 140}, "PanelDark").Owner();
     const char* icons[] = {"IconHouse", "IconMonster", "IconMana"};
-    for (int i = 0; i < 3; ++i) Picture(strip, icons[i], {25, 25 + 140.0f * i, 110, 110}, icons[i]);
+    for (int i = 0; i < 3; ++i) Picture(strip, icons[i], {25 + 100.0f * i, 25, 90, 90}, icons[i]);
     PopIn(strip);
     return strip;
 }
@@ -71,15 +72,15 @@ Object& Grade(engine::World& world, Object& layer) {
 
 // The wizard doubles the pay.
 Object& Wizard(engine::World& world, Object& layer) {
-    Object& wizard = Medallion(layer, "WizardCaption", "IconWizard", {35, 15, 110, 110});
-    Number(world, wizard, {30, 110, 120, 60}, "X2", 44);
+    Object& wizard = Medallion(layer, "WizardCaption", "IconWizard", {30, 8, 80, 80});
+    Number(world, wizard, {20, 84, 100, 46}, "X2", 38);
     return wizard;
 }
 
 // The first of a village's areas, as the board's head-up display counts them.
 Object& Areas(engine::World& world, Object& layer) {
     Object& areas = Picture(layer, "AreaCaption", kCorner, "ButtonRound").Owner();
-    Number(world, areas, {0, 0, kCorner.w, kCorner.h}, "1 / 3", 52);
+    Number(world, areas, {0, 0, kCorner.w, kCorner.h}, "1 / 3", 44);
     PopIn(areas);
     return areas;
 }
@@ -90,7 +91,7 @@ Object& Areas(engine::World& world, Object& layer) {
 std::vector<engine::Ref<Object>> AddCaptions(engine::World& world, Object& layer) {
     std::vector<engine::Ref<Object>> captions{
         &RegionNumbers(world, layer),
-        &Medallion(layer, "DeputyCaption", "Character0", {50, 25, 80, 120}),
+        &Medallion(layer, "DeputyCaption", "Character0", {38, 18, 64, 96}),
         &Medallion(layer, "AdvertCaption", "IconAd"),
         &UnderTheSand(layer),
         &Medallion(layer, "MonsterCaption", "IconMonster"),

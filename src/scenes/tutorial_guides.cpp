@@ -1,6 +1,7 @@
 // The second tutorial's guides: glowing frames with a tapping hand over the buttons Leon
 // names, the frame around the small screen, the shade that keeps the scene still while the
 // dialog box is away, and the exercises' guides that the player taps on the practice board.
+#include <algorithm>
 #include <string>
 
 #include "engine/ui.h"
@@ -72,7 +73,9 @@ Object& GuideHand(Object& parent, engine::Vec2 tip, float size) {
 
 void Mark(Object& guide, Rect target, float handSize) {
     Glow(guide, "Frame", target, handSize * 0.06f);
-    GuideHand(guide, {target.x + target.w * 0.6f, target.y + target.h * 0.6f}, handSize);
+    // Near the right end, so that the hand leaves a button's label in sight.
+    const float inset = std::min(target.w, target.h) * 0.4f;
+    GuideHand(guide, {target.x + target.w - inset, target.y + target.h * 0.6f}, handSize);
 }
 
 Object& AddOverlay(Object& layer) {

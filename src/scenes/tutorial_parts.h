@@ -22,7 +22,7 @@ namespace tutorial_parts {
 inline constexpr engine::Vec2 kMiniOrigin{313.0f, 40.0f};
 inline constexpr float kMiniScale = 0.42f;
 // Where the slides show, over the series' boards and the practice board.
-inline constexpr engine::Rect kSlideArea{110.0f, 176.0f, 860.0f, 669.0f};
+inline constexpr engine::Rect kSlideArea{90.0f, 168.0f, 900.0f, 700.0f};
 
 // A child whose children are laid out in the real screens' coordinates, drawn small.
 engine::Object& Miniature(engine::Object& parent, std::string name);

@@ -105,7 +105,7 @@ Object& VillageInfo(engine::World& world, Object& layer) {
 // The board a series of slides is shown on, with the series' sign at its corner. It hides
 // whatever screen is left on behind it.
 Object& SlideBoard(Object& layer, const char* name, const char* icon) {
-    Object& back = Picture(layer, name, {40, 24, 1000, 842}, "Panel").Owner();
+    Object& back = Picture(layer, name, {40, 24, 1000, 858}, "Panel").Owner();
     Object& sign = Picture(back, "Sign", {16, 16, 130, 130}, "ButtonRound").Owner();
     Picture(sign, "Icon", {25, 25, 80, 80}, icon);
     return back;
