@@ -1,8 +1,10 @@
 // The story scenes drawn offscreen for a person to look at: a narration line, the skip popup,
-// lines half typed and typed out, in each of the four languages, and every story picture alone.
+// lines half typed and typed out, in each of the four languages, and every story picture alone;
+// and the second tutorial along its tour, in the four languages.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/sdl/platform.h"
@@ -10,6 +12,9 @@
 #include "foundation/language_manager.h"
 #include "foundation/scene_manage.h"
 #include "story/dialog.h"
+#include "story/tuto_sand_manager.h"
+#include "story/tutorial_two_manager.h"
+#include "story/tutorial_two_steps.h"
 #include "support/game_world.h"
 
 namespace sandtown {
@@ -95,6 +100,79 @@ TEST_F(StoryPicturesTest, EveryStoryPictureAlone) {
         Shot("story-picture-" + name);
     }
 }
+
+class TutorialScreensTest : public StoryScreensTest {
+protected:
+    TutorialTwoManager& Steps() { return *game.world.FindObjectOfType<TutorialTwoManager>(); }
+    bool FullScript() { return Player().sentences.size() > 1; }
+    // Moves on from line `now` (by default where it was left) to `line` and lets it type out.
+    // The French script holds a single line, so there the steps up to that line are taken
+    // directly.
+    void GoTo(int line, std::optional<int> now = std::nullopt) {
+        if (now) reached = *now;
+        for (; reached < line; ++reached) {
+            if (FullScript()) {
+                Player().NextSentence();
+            } else if (const auto step = tutorial_two_steps::StepOfLine(reached + 1)) {
+                Steps().Tutorial2Go(*step);
+            }
+        }
+        game.frames.RunSeconds(4.0);
+    }
+    void Tap(const char* path) {
+        engine::Object* object = game.world.FindObject(path);
+        ASSERT_NE(object, nullptr) << path;
+        game.world.Tap(object->WorldRect().Centre());
+        game.frames.RunSeconds(1.0);
+    }
+    void TutorialShot(const std::string& name) { Shot("tutorial-" + name + Suffix()); }
+
+    int reached = 0;
+};
+
+TEST_P(TutorialScreensTest, TheTourFromTheStartPageToThePracticeVillage) {
+    Open("TutorialScene2", GetParam());
+    GoTo(4);
+    TutorialShot("start-page-guide");
+    GoTo(11);
+    TutorialShot("region-map");
+    GoTo(15);
+    TutorialShot("village-info");
+    GoTo(20);
+    TutorialShot("stats-slide");
+    GoTo(63);
+    TutorialShot("shop-slide");
+    GoTo(99);
+    TutorialShot("board-slide");
+    GoTo(101);
+    TutorialShot("areas-slide");
+    GoTo(110);
+    Tap("Canvas/DialogButton");
+    Tap("Canvas/Tutorial/WizardCellGuide");
+    TutorialShot("practice-before");
+    if (FullScript()) {
+        // Each build moves the dialogue on by a line.
+        Tap("Canvas/Tutorial/WizardBuildGuide");
+        GoTo(120, 111);
+        Tap("Canvas/DialogButton");
+        Tap("Canvas/Tutorial/LastCellGuide");
+        Tap("Canvas/Tutorial/LastBuildGuide");
+        GoTo(121, 121);
+    } else {
+        // The one French line would end the story when the exercise moves the dialogue on.
+        Steps().objs.at(TutorialTwoManager::kFirstBuildGuide)->SetActive(false);
+        Steps().objs.at(TutorialTwoManager::kOverlay)->SetActive(false);
+        Steps().DialogObj->localPosition = Steps().originalPos;
+        Steps().tutoSandManager->Wizard();
+        Steps().tutoSandManager->Finish();
+        game.frames.RunSeconds(1.0);
+    }
+    TutorialShot("practice-after");
+    GoTo(131);
+    TutorialShot("options-guide");
+}
+
+INSTANTIATE_TEST_SUITE_P(FourLanguages, TutorialScreensTest, ::testing::Values(0, 1, 2, 3));
 
 }  // namespace
 }  // namespace sandtown
