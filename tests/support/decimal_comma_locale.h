@@ -2,26 +2,27 @@
 // object, making one with localedef when the machine has none installed.
 #pragma once
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace sandtown::testing {
 
 class DecimalCommaLocale {
 public:
     DecimalCommaLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
-        if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
-            const auto dir = std::filesystem::temp_directory_path() / ("sandtown-locales-" + std::to_string(::getuid()));
-            std::filesystem::create_directories(dir);
-            const std::string make =
-                "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-            if (!std::filesystem::exists(dir / "de_DE.UTF-8")) (void)std::system(make.c_str());
-            ::setenv("LOCPATH", dir.c_str(), 1);
-            std::setlocale(LC_ALL, "de_DE.UTF-8");
+        if (!std::setlocale(LC_ALL, kName)) {
+            const auto folder = std::filesystem::temp_directory_path() / ("sandtown-locales-" + std::to_string(::getuid()));
+            // The C library remembers a locale it failed to find, so it is asked only once
+            // the locale is in place.
+            if (!std::filesystem::exists(folder / kName)) MakeLocale(folder);
+            ::setenv("LOCPATH", folder.c_str(), 1);
+            std::setlocale(LC_ALL, kName);
         }
         active_ = std::string(std::localeconv()->decimal_point) == ",";
     }
@@ -35,6 +36,22 @@ public:
     bool Active() const { return active_; }
 
 private:
+    static constexpr const char* kName = "de_DE.UTF-8";
+
+    // Test programs run side by side, and each may find the locale missing at the same
+    // moment. Each makes its own copy in a private folder and renames it into place: a
+    // process sees either no locale or a complete one, and the first rename wins.
+    static void MakeLocale(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        std::string scratch = (folder / "making-XXXXXX").string();
+        if (!::mkdtemp(scratch.data())) return;
+        const std::filesystem::path made = std::filesystem::path(scratch) / kName;
+        const std::string make = "localedef -i de_DE -f UTF-8 '" + made.string() + "' >/dev/null 2>&1";
+        std::error_code ignored;
+        if (std::system(make.c_str()) == 0) std::filesystem::rename(made, folder / kName, ignored);
+        std::filesystem::remove_all(scratch, ignored);
+    }
+
     std::string previous_;
     bool active_ = false;
 };
