@@ -260,11 +260,12 @@ void BuildMemo(Object& canvas, const ChapterBoardTable& table, MemoScreenManager
         const Rect cell = CellRect(table, n);
         const float inset = cell.w * 0.22f;
         engine::Image& mark = Picture(layer, "Memo (" + std::to_string(n) + ")",
-                                      {cell.x + inset, cell.y + inset, cell.w - 2 * inset, cell.h - 2 * inset}, "MemoShape0");
+                                      {cell.x + inset, cell.y + inset, cell.w - 2 * inset, cell.h - 2 * inset},
+                                      pictures::MemoShape(0));
         mark.Owner().AddComponent<EachMemo>();
         memo.MemoPixels.push_back(&mark.Owner());
     }
-    for (int i = 0; i < 12; ++i) memo.MemoBlockSprites.push_back({"MemoShape" + std::to_string(i)});
+    for (int i = 0; i < 12; ++i) memo.MemoBlockSprites.push_back({pictures::MemoShape(i)});
 
     engine::Ref<MemoScreenManager> editing = &memo;
     Tappable(canvas, "MemoButton", {40, 1730, 160, 160}, "ButtonRound", [editing] { editing->MemoModeClicker(); });
@@ -274,15 +275,16 @@ void BuildMemo(Object& canvas, const ChapterBoardTable& table, MemoScreenManager
     popup.GetComponent<engine::Image>()->raycastTarget = true;
     for (int k = 1; k <= 4; ++k) {
         engine::Button& shape = Tappable(popup, "Shape" + std::to_string(k), {20.0f + 118.0f * (k - 1), 28, 110, 120},
-                                         "MemoButton" + std::to_string(k), [editing, k] { editing->ChangeMemoBlock(k); });
+                                         pictures::MemoButton(k), [editing, k] { editing->ChangeMemoBlock(k); });
         memo.Layer3[k - 1] = shape.Owner().GetComponent<engine::Image>();
-        memo.FourButtons[k - 1] = {"MemoButton" + std::to_string(k)};
+        memo.FourButtons[k - 1] = {pictures::MemoButton(k)};
     }
-    memo.ButtonSelected.fill({"MemoButtonSelected"});
+    for (int shape = 0; shape < 12; ++shape)
+        memo.ButtonSelected[shape] = {pictures::MemoButtonSelected(MemoPictureOfShape(shape))};
     const Color colours[3] = {memo.Color1, memo.Color2, memo.Color3};
     for (int c = 0; c < 3; ++c) {
-        engine::Button& swatch = Tappable(popup, "Colour" + std::to_string(c + 1), {500.0f + 92.0f * c, 43, 80, 90},
-                                          "ButtonRound", [editing, c] { editing->ColorChange(c); });
+        engine::Button& swatch = Tappable(popup, "Colour" + std::to_string(c + 1), {496.0f + 94.0f * c, 38, 90, 90},
+                                          pictures::kMemoColourButton, [editing, c] { editing->ColorChange(c); });
         swatch.Owner().GetComponent<engine::Image>()->color = colours[c];
     }
     memo.Layer2 = &Picture(popup, "Swatch", {780, 28, 24, 120}, "", memo.Color1);

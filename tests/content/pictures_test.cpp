@@ -91,7 +91,7 @@ std::vector<std::string> PortraitNames() {
 // Pictures with a transparent background or transparent corners.
 std::vector<std::string> TransparentNames() {
     std::vector<std::string> names{"SandSelected", "Logo", "ButtonRound", "Crown", "CrownEmpty", "Lock", "Puff",
-                                   "LightningRed", "LightningBlue", "AwakenEffect", "Spark", "MemoButtonSelected"};
+                                   "LightningRed", "LightningBlue", "AwakenEffect", "Spark", "MemoColourButton"};
     Append(names, NineSliceNames());
     Append(names, Numbered("Badge", 1, 4));
     for (int chapter = 1; chapter <= 6; ++chapter) Append(names, Numbered("StageHouse" + std::to_string(chapter) + "_", 0, 2));
@@ -101,6 +101,7 @@ std::vector<std::string> TransparentNames() {
     Append(names, PortraitNames());
     Append(names, Numbered("MemoShape", 0, 11));
     Append(names, Numbered("MemoButton", 1, 4));
+    Append(names, Numbered("MemoButtonSelected", 0, 11));
     Append(names, Numbered("RulePicture", 1, 8));
     Append(names, TutorialSlideNames());
     Append(names, LanguageBadgeNames());
@@ -256,7 +257,7 @@ TEST_F(GamePictures, PicturesOfOneFamilyCanBeToldApart) {
     const std::vector<std::vector<std::string>> families{
         Numbered("House", 0, 7),         Numbered("Sand", 1, 6),       Numbered("Background", 1, 6),
         Numbered("Badge", 1, 4),         Numbered("Character", 0, 5),  Numbered("ChapterBlock", 1, 6),
-        Numbered("MemoButton", 1, 4),    IconNames(),                  Numbered("RulePicture", 1, 8),
+        Numbered("MemoButton", 1, 4),    Numbered("MemoButtonSelected", 0, 11), IconNames(),                  Numbered("RulePicture", 1, 8),
         Numbered("CreditPicture", 1, 8),  LanguageBadgeNames(),       StoryPictureNames(),
         TutorialSlideNames(),
         {"Button", "ButtonBlue", "ButtonGreen", "ButtonRed", "ButtonGrey"},

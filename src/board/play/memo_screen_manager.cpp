@@ -16,6 +16,8 @@ int GroupOf(int shape) { return shape <= 1 ? 1 : shape <= 3 ? 2 : shape <= 7 ? 3
 
 }  // namespace
 
+int MemoPictureOfShape(int shape) { return kPictureOfShape[shape]; }
+
 void EachMemo::ChangeThisImage(const engine::Sprite& sprite, engine::Color color, int SpriteInt, int ColorInt) {
     if (auto* image = Owner().GetComponent<engine::Image>()) {
         image->sprite = sprite;
@@ -111,7 +113,7 @@ void MemoScreenManager::ChangeMemoBlock(int whichbetweenfour) {
     EachMemo* memo = Edited();
     if (!memo) return;
     CalculaterForNew(whichbetweenfour);
-    if (numtotal >= 0 && numtotal <= 11) NowBlockNum = kPictureOfShape[numtotal];
+    if (numtotal >= 0 && numtotal <= 11) NowBlockNum = MemoPictureOfShape(numtotal);
     memo->ChangeThisImage(MemoBlockSprites.at(NowBlockNum), NowColor, numtotal, ColorChangeReverse(NowColor));
     UISettingFonction();
 }
@@ -133,7 +135,7 @@ void MemoScreenManager::ChangeMemoBlockForChangeColor(int getnumtotale) {
     PlayEffect(13);
     EachMemo* memo = Edited();
     if (!memo) return;
-    if (getnumtotale >= 0 && getnumtotale <= 11) NowBlockNum = kPictureOfShape[getnumtotale];
+    if (getnumtotale >= 0 && getnumtotale <= 11) NowBlockNum = MemoPictureOfShape(getnumtotale);
     memo->ChangeThisImage(MemoBlockSprites.at(NowBlockNum), NowColor, getnumtotale, ColorChangeReverse(NowColor));
     UISettingFonction();
 }

@@ -15,6 +15,9 @@ namespace sandtown {
 
 class SandScript;
 
+// The memo picture (index into MemoBlockSprites) that draws shape `shape`, 0 to 11.
+int MemoPictureOfShape(int shape);
+
 // One memo cell, beside its picture.
 class EachMemo : public engine::Component {
 public:
