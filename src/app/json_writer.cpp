@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/utf8.h"
+
 namespace sandtown {
 
 void JsonWriter::Separate() {
@@ -47,7 +49,8 @@ JsonWriter& JsonWriter::Key(std::string_view key) {
 JsonWriter& JsonWriter::String(std::string_view value) {
     Separate();
     text_ += '"';
-    for (unsigned char c : value) {
+    // Readers of the answers expect strict UTF-8, and names or values may come from damaged files.
+    for (unsigned char c : engine::ValidUtf8(value)) {
         switch (c) {
             case '"': text_ += "\\\""; break;
             case '\\': text_ += "\\\\"; break;
@@ -60,7 +63,7 @@ JsonWriter& JsonWriter::String(std::string_view value) {
                     std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
                     text_ += escaped;
                 } else {
-                    text_ += static_cast<char>(c);  // UTF-8 passes through
+                    text_ += static_cast<char>(c);
                 }
         }
     }

@@ -13,6 +13,7 @@ public:
     JsonWriter& BeginArray();
     JsonWriter& EndArray();
     JsonWriter& Key(std::string_view key);
+    // Always valid UTF-8: a broken sequence becomes U+FFFD; control characters are escaped.
     JsonWriter& String(std::string_view value);
     JsonWriter& Number(double value);
     JsonWriter& Integer(long long value);

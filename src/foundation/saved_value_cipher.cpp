@@ -4,6 +4,7 @@
 
 #include "engine/crypto.h"
 #include "engine/errors.h"
+#include "engine/utf8.h"
 #include "foundation/number_text.h"
 #include "foundation/variable_manager.h"
 
@@ -13,34 +14,6 @@ namespace {
 namespace crypto = engine::crypto;
 
 bool IsKeyCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
-
-// Deciphered bytes are taken as UTF-8; a broken sequence becomes U+FFFD rather than an error.
-std::string AsUtf8(const crypto::Bytes& bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const unsigned char lead = bytes[i];
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        bool valid = length != 0 && i + length <= bytes.size();
-        for (std::size_t k = 1; valid && k < length; ++k) valid = (bytes[i + k] & 0xC0) == 0x80;
-        if (valid && length > 1) {
-            // Reject overlong forms, surrogates and values past U+10FFFF.
-            unsigned code = lead & (0x7F >> length);
-            for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (bytes[i + k] & 0x3F);
-            static constexpr unsigned kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-            valid = code >= kMinimum[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-        }
-        if (valid) {
-            text.append(reinterpret_cast<const char*>(&bytes[i]), length);
-            i += length;
-        } else {
-            text += "\xEF\xBF\xBD";
-            ++i;
-        }
-    }
-    return text;
-}
 
 crypto::Key256 CipherKey(const std::vector<unsigned char>& keyBytes) {
     if (keyBytes.size() != 32) throw std::logic_error("the saved-value cipher key has not been set");
@@ -83,7 +56,9 @@ std::string VariableManager::Decrypt(std::string_view cipherText) {
     crypto::Iv128 iv;
     std::memcpy(iv.data(), buffer.data(), iv.size());
     const std::span<const std::uint8_t> cipher(buffer.data() + iv.size(), buffer.size() - iv.size());
-    return AsUtf8(crypto::Aes256CbcDecrypt(key, iv, cipher));
+    // A broken sequence in the deciphered bytes becomes U+FFFD rather than an error.
+    const crypto::Bytes plain = crypto::Aes256CbcDecrypt(key, iv, cipher);
+    return engine::ValidUtf8({reinterpret_cast<const char*>(plain.data()), plain.size()});
 }
 
 }  // namespace sandtown

@@ -4,18 +4,24 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/utf8.h"
+
 namespace {
 
 // Runs the program with `commands` on its standard input; returns its answer lines.
-std::vector<std::string> Drive(const std::vector<std::string>& commands, const std::string& extra = "") {
+// `profileFiles` (name, content) are written into the profile before the start.
+std::vector<std::string> Drive(const std::vector<std::string>& commands, const std::string& extra = "",
+                               const std::map<std::string, std::string>& profileFiles = {}) {
     const auto dir = std::filesystem::path(::testing::TempDir()) /
                      ("sandtown-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    std::filesystem::create_directories(dir / "profile");
+    for (const auto& [name, content] : profileFiles) std::ofstream(dir / "profile" / name, std::ios::binary) << content;
     const auto script = dir / "script.txt";
     {
         std::ofstream out(script);
@@ -90,6 +96,27 @@ TEST(ScriptedDriver, ScreenshotsWorkWithoutAWindow) {
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_TRUE(Has(answers[1], R"x("ok":true)x")) << answers[1];
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
+}
+
+// Names and values from damaged files reach the answers as valid UTF-8 with every control
+// character escaped: a strict JSON reader takes every line.
+TEST(ScriptedDriver, AnswersAreValidUtf8WhateverBytesTheyEcho) {
+    const std::string odd = "\xFF\xFE\x01odd";
+    const auto answers = Drive({"set MaxStory int 9", "set CharacterStory text ABCDEF", "load StartingScene", "wait 2",
+                                "tap Canvas/LeaderboardButton", "tree Leaderboards/Board0", "set Odd text " + odd,
+                                "get Odd", "tap Canvas/" + odd, "quit"},
+                               "", {{"leaderboards.txt", odd + " 5\n"}});
+    ASSERT_EQ(answers.size(), 10u);
+    // Each broken byte is one U+FFFD; the control character is escaped.
+    const std::string replaced = "\xEF\xBF\xBD\xEF\xBF\xBD\\u0001odd";
+    EXPECT_TRUE(Has(answers[5], R"x("path":"Leaderboards/Board0/Name","name":"Name","tag":"Untagged")x")) << answers[5];
+    EXPECT_TRUE(Has(answers[5], "\"text\":\"" + replaced + "\"")) << answers[5];
+    EXPECT_TRUE(Has(answers[7], "\"value\":\"" + replaced + "\"")) << answers[7];
+    EXPECT_TRUE(Has(answers[8], replaced)) << answers[8];
+    for (const std::string& answer : answers) {
+        EXPECT_EQ(engine::ValidUtf8(answer), answer) << answer;
+        for (const unsigned char c : answer) ASSERT_GE(c, 0x20) << "a raw control character in " << answer;
+    }
 }
 
 TEST(CommandLine, WithoutADisplayANormalStartExplainsItself) {
