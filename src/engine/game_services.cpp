@@ -4,12 +4,13 @@
 #include <charconv>
 #include <exception>
 #include <fstream>
-#include <sstream>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "engine/leaderboard_screen.h"
 #include "engine/log.h"
+#include "engine/trim.h"
 
 namespace engine {
 
@@ -70,28 +71,44 @@ void GameServices::Tick() {
     }
 }
 
-// The file: one "board-id score" line per board.
+namespace {
+
+// A board line: the board's name, blanks or tabs, the best score; a Windows line end is fine.
+std::optional<std::pair<std::string, std::int64_t>> ReadBoardLine(std::string_view line) {
+    line = TrimBlanks(line);
+    const auto blank = line.find_last_of(" \t");
+    if (blank == std::string_view::npos) return std::nullopt;
+    const std::string_view name = TrimBlanks(line.substr(0, blank));
+    const std::string_view number = line.substr(blank + 1);
+    std::int64_t score = 0;
+    const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), score);
+    if (name.empty() || error != std::errc() || stop != number.data() + number.size()) return std::nullopt;
+    return std::pair{std::string(name), score};
+}
+
+}  // namespace
+
+// The file: one "board-id score" line per board. A line that does not read is kept as it is
+// and written back, so that no board the player had is lost to a rewrite.
 void GameServices::LoadBoards() {
     boards_.clear();
+    unreadLines_.clear();
     std::ifstream in(*storage_);
     if (!in) return;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        const auto blank = line.rfind(' ');
-        std::int64_t score = 0;
-        bool parsed = blank != std::string::npos && blank > 0;
-        if (parsed) {
-            const char* end = line.data() + line.size();
-            const auto [stop, error] = std::from_chars(line.data() + blank + 1, end, score);
-            parsed = error == std::errc() && stop == end;
-        }
-        if (!parsed) {
-            Log::Warning("game services: " + storage_->string() + ":" + std::to_string(number) + " is not a board line; skipped");
+        if (TrimBlanks(line).empty()) continue;
+        if (const auto board = ReadBoardLine(line)) {
+            // The same board twice (once with stray blanks, say) keeps the better score.
+            const auto [entry, added] = boards_.try_emplace(board->first, board->second);
+            if (!added) entry->second = std::max(entry->second, board->second);
             continue;
         }
-        boards_[line.substr(0, blank)] = score;
+        Log::Warning("game services: " + storage_->string() + ":" + std::to_string(number) +
+                     " is not a board line; kept as it is");
+        unreadLines_.push_back(line);
     }
 }
 
@@ -102,6 +119,7 @@ bool GameServices::SaveBoards() const {
     {
         std::ofstream out(next, std::ios::trunc);
         for (const auto& [id, score] : boards_) out << id << ' ' << score << '\n';
+        for (const std::string& line : unreadLines_) out << line << '\n';
         out.flush();
         if (!out) {
             Log::Error("game services: cannot write " + next.string());

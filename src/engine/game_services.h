@@ -61,6 +61,7 @@ private:
     bool active_ = false;
     bool signedIn_ = false;
     std::map<std::string, std::int64_t> boards_;
+    std::vector<std::string> unreadLines_;  // lines of the file that are not boards, as read
     std::vector<std::pair<ResultHandler, bool>> answers_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -57,17 +59,40 @@ TEST_F(GameServicesTest, BoardsKeepTheBestReportAcrossRuns) {
     EXPECT_EQ(later.BestOf("board"), 120);
 }
 
-TEST_F(GameServicesTest, ADamagedBoardLineIsSkippedWithALogLine) {
-    std::ofstream(file) << "leaderboard_chapter_1_marathon 300\nnot a board line\nboard two 7\n";
+// Boards written by hand or on another system: blanks and tabs of any kind around the name
+// and the score, Windows line ends, the same board twice; a line that is not a board stays
+// in the file through the next report.
+TEST_F(GameServicesTest, BoardLinesReadWithAnyBlanksAndTheRestIsKeptThroughAReport) {
+    std::ofstream(file, std::ios::binary) << "leaderboard_chapter_1_marathon 300\r\n"
+                                          << "tabbed\t12\n"
+                                          << "  board two   7\n"
+                                          << "board two 5\n"
+                                          << "\r\n"
+                                          << "not a board line\r\n"
+                                          << "  \t42\n"
+                                          << "spaced out \t 9 \t\n";
     Log::Drain();
-    GameServices services(world);
+    GameServices& services = world.Services();
     services.SetStorage(file);
-    EXPECT_EQ(services.BestOf("leaderboard_chapter_1_marathon"), 300);
-    EXPECT_EQ(services.BestOf("board two"), 7);
-    EXPECT_EQ(services.Boards().size(), 2u);
+    const std::map<std::string, std::int64_t> boards = {
+        {"board two", 7}, {"leaderboard_chapter_1_marathon", 300}, {"spaced out", 9}, {"tabbed", 12}};
+    EXPECT_EQ(services.Boards(), boards);
     const auto said = Log::Drain();
-    ASSERT_EQ(said.size(), 1u);
-    EXPECT_NE(said[0].text.find(":2"), std::string::npos) << said[0].text;
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_NE(said[0].text.find(":6 "), std::string::npos) << said[0].text;
+    EXPECT_NE(said[1].text.find(":7 "), std::string::npos) << said[1].text;
+
+    Activate(services);
+    EXPECT_EQ(Answer([&](auto done) { services.SignIn(done); }), true);
+    EXPECT_EQ(Answer([&](auto done) { services.ReportScore(8, "tabbed", done); }), true);
+    std::ifstream in(file, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written,
+              "board two 7\nleaderboard_chapter_1_marathon 300\nspaced out 9\ntabbed 12\n"
+              "not a board line\r\n  \t42\n");
+    GameServices later(world);
+    later.SetStorage(file);
+    EXPECT_EQ(later.Boards(), boards);
 }
 
 TEST_F(GameServicesTest, ARefusedSignInLeavesThePlayerOut) {
