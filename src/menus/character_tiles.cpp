@@ -1,6 +1,7 @@
 // The stats screen's character tiles and Equip button, which CharacterScript carries.
 #include "engine/log.h"
 #include "foundation/character_script.h"
+#include "foundation/saturating.h"
 #include "menus/selection_marks.h"
 #include "menus/stat_scene_manager.h"
 
@@ -31,7 +32,7 @@ void CharacterScript::EquipCharacterFonction(int i) {
 void CharacterScript::TestClicker() {
     LoadData();
     CharacterRecord& record = CharacterRecordAt(1);
-    record.SetInt(CharacterRecord::PremierCount, record.Int(CharacterRecord::PremierCount) + 1);
+    record.SetInt(CharacterRecord::PremierCount, SaturatingAdd(record.Int(CharacterRecord::PremierCount), 1));
     SaveData();
     LoadData();
 }

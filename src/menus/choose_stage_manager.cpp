@@ -6,6 +6,7 @@
 #include "foundation/global_script.h"
 #include "foundation/language_manager.h"
 #include "foundation/number_text.h"
+#include "foundation/saturating.h"
 #include "foundation/scene_manage.h"
 #include "foundation/sound_manager.h"
 #include "foundation/variable_manager.h"
@@ -119,7 +120,7 @@ int ChooseStageManager::SearchCharacterNumAndLev(int characterfixnum, int nowlev
 }
 
 int ChooseStageManager::FatigueCost(int requireFatigue, int superPower) {
-    return superPower == 1 ? (requireFatigue + 1) / 2 : requireFatigue;
+    return superPower == 1 ? SaturatedInt((std::int64_t{requireFatigue} + 1) / 2) : requireFatigue;
 }
 
 void ChooseStageManager::GoGameScene() {
@@ -135,7 +136,7 @@ void ChooseStageManager::GoGameScene() {
             PlayEffect(7);
             return;
         }
-        record.SetInt(CharacterRecord::Fatigue, fatigue - cost);
+        record.SetInt(CharacterRecord::Fatigue, SaturatingSubtract(fatigue, cost));
         CharacterScript::LoadInstance().SaveData();
     }
     PlayEffect(12);

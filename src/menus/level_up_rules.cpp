@@ -3,16 +3,17 @@
 
 #include "engine/random.h"
 #include "foundation/language_manager.h"
+#include "foundation/saturating.h"
 
 namespace sandtown {
 
 void LevelUpBonus(CharacterRecord& record, int level) {
     switch (level) {
         case 1: case 3: case 4: case 6: case 7: case 9:
-            record.SetInt(CharacterRecord::Range, record.Int(CharacterRecord::Range) + 1);
+            record.SetInt(CharacterRecord::Range, SaturatingAdd(record.Int(CharacterRecord::Range), 1));
             break;
         case 2: case 5: case 8:
-            record.SetInt(CharacterRecord::Scale, record.Int(CharacterRecord::Scale) + 1);
+            record.SetInt(CharacterRecord::Scale, SaturatingAdd(record.Int(CharacterRecord::Scale), 1));
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 #include "foundation/language_labels.h"
 #include "foundation/language_manager.h"
 #include "foundation/number_text.h"
+#include "foundation/saturating.h"
 #include "foundation/sound_manager.h"
 #include "menus/level_up_rules.h"
 #include "menus/selection_marks.h"
@@ -116,7 +117,7 @@ void ShopSceneManager::LevelUpFonction() {
     const int level = CheckedCharacterForItemUseLevelUp;
     PlayEffect(8);
     CashManager& items = Items();
-    items.SetItem4(items.Item4() - 1);
+    items.SetItem4(SaturatingSubtract(items.Item4(), 1));
     if (level == kMaxLevel) {
         SuperPowerSetting();
     } else if (level < kMaxLevel) {
@@ -124,7 +125,7 @@ void ShopSceneManager::LevelUpFonction() {
         LevupParticle->SetActive(true);
         CharacterRecord& record = CharacterRecordAt(n);
         LevelUpBonus(record, level);
-        record.SetInt(CharacterRecord::Level, record.Int(CharacterRecord::Level) + 1);
+        record.SetInt(CharacterRecord::Level, SaturatingAdd(record.Int(CharacterRecord::Level), 1));
         record.Set(CharacterRecord::Exp, "0");
         CharacterScript::LoadInstance().SaveData();
     }
@@ -192,7 +193,7 @@ void ShopSceneManager::FatigueFulfill() {
 void ShopSceneManager::AdWatchedAssemble() {
     ActivateCharacterSelectThings(false);
     CashManager& items = Items();
-    items.SetItem1(items.Item1() + 2);
+    items.SetItem1(SaturatingAdd(items.Item1(), 2));
     SetLanguageLabels({{&*ItemExpText, Texts().AdWatchedItemGet()}});
     engine::Log::Info("광고보상실행댓음");
 }

@@ -9,6 +9,7 @@
 #include "foundation/global_script.h"
 #include "foundation/language_manager.h"
 #include "foundation/number_text.h"
+#include "foundation/saturating.h"
 #include "foundation/sound_manager.h"
 #include "foundation/variable_manager.h"
 #include "menus/awakening_badge.h"
@@ -250,7 +251,7 @@ void StatSceneManager::PopDown() {
 void StatSceneManager::TestGiveMana() {
     PlayEffect(7);
     ManastoneManager& purse = Purse();
-    purse.SetManastone(purse.Manastone() + 1000);
+    purse.SetManastone(SaturatingAdd(purse.Manastone(), 1000));
     CharacterRecord& record = CharacterRecordAt(CheckCharacterNum);
     record.SetFloat(CharacterRecord::Exp, CheckCharacterExp + 33.4f);
     characterScript->SaveData();

@@ -1,11 +1,14 @@
 // The stage end: pay by grade in single precision, the crown record, the stages it opens,
 // areas, failures and the marathon payout.
+#include <limits>
+
 #include "board/play/buff_manager.h"
 #include "board/play/manastone_manager.h"
 #include "board/play/marathon_manager.h"
 #include "board/play/reward_manager.h"
 #include "foundation/character_script.h"
 #include "foundation/global_script.h"
+#include "foundation/saved_values.h"
 #include "support/board_fixture.h"
 
 namespace sandtown {
@@ -23,6 +26,9 @@ TEST(StageEndPay, IncomeRoundsItsSinglePrecisionProductHalfToEven) {
     };
     for (const auto& test : cases)
         EXPECT_EQ(RewardManager::Income(test.factor, test.base, test.multiplier), test.pay) << test.base << " x " << test.factor;
+    // A base income edited far past its cap gives the end of the int range, not a wrapped value.
+    EXPECT_EQ(RewardManager::Income(2.0f, std::numeric_limits<int>::max(), 12.0f), std::numeric_limits<int>::max());
+    EXPECT_EQ(RewardManager::Income(2.0f, std::numeric_limits<int>::min(), 12.0f), std::numeric_limits<int>::min());
 }
 
 TEST(StageEndPay, MarathonPayoutFollowsThePowerOfOnePointThree) {
@@ -38,6 +44,7 @@ TEST(StageEndPay, MarathonPayoutFollowsThePowerOfOnePointThree) {
     for (int phase : {60, 400, 2047}) EXPECT_EQ(RewardManager::MarathonPayout(63, phase), 100000) << "past the cap, phase " << phase;
     for (int base : {106, 138, 179, 303}) EXPECT_EQ(RewardManager::MarathonPayout(base, 2), base - 1);
     EXPECT_EQ(RewardManager::MarathonPayout(63, 0), 0);
+    EXPECT_EQ(RewardManager::MarathonPayout(-2000000000, 30), std::numeric_limits<int>::min());
 }
 
 class StageEndTest : public testing::BoardFixture {
@@ -148,6 +155,30 @@ TEST_F(StageEndTest, TheThirdGoodClearOpensTheFollowingStages) {
     third(65);
     EXPECT_TRUE(Open(71)) << "written, though no screen shows it";
     EXPECT_EQ(variables()->OpenedChapter(), 6);
+}
+
+// An edited or older store may hold counters far past their caps: a payment saturates before
+// the cap applies, in a normal clear and at a marathon's end alike.
+TEST_F(StageEndTest, PaymentsIntoCountersAtTheTopOfTheIntRangeStopAtTheirCaps) {
+    constexpr int kHighest = std::numeric_limits<int>::max();
+    saved::WriteInt("Manastone", 2147483600);
+    EquippedCharacterRecord().SetInt(CharacterRecord::PremierCount, kHighest);
+    CharacterScript::LoadInstance().SaveData();
+    VariableManager::LoadInstance().SetThisRoundMaxIncome(107);
+    EndStage(12, 0);
+    EXPECT_EQ(Reward().thisroundincome, 214);
+    EXPECT_EQ(ManastoneManager::LoadInstance().Manastone(), 100000);
+    EXPECT_EQ(GlobalScript::Instance().ReadCharacterData(0)->Int(CharacterRecord::PremierCount), kHighest);
+
+    saved::WriteInt("Manastone", kHighest);
+    MarathonManager::LoadInstance().RandomSetting(1);
+    VariableManager::NowPhaseNumber = 2;
+    VariableManager::LoadInstance().SetNowStage(19);
+    LoadChapter(1, 2, 4);
+    VariableManager::BrokenManaCount = 3;
+    game.frames.RunFrames(1);
+    EXPECT_EQ(Reward().thisroundincome, 62);
+    EXPECT_EQ(ManastoneManager::LoadInstance().Manastone(), 100000);
 }
 
 TEST_F(StageEndTest, AnAreaBeforeTheLastOneReloadsTheSceneAndPaysNothing) {

@@ -4,6 +4,7 @@
 
 #include "engine/object.h"
 #include "foundation/number_text.h"
+#include "foundation/saturating.h"
 #include "foundation/saved_values.h"
 
 namespace sandtown {
@@ -12,9 +13,9 @@ int ManastoneManager::Manastone() const { return saved::ReadInt("Manastone", 0);
 void ManastoneManager::SetManastone(int value) { saved::WriteInt("Manastone", std::min(value, 100000)); }
 
 void ManastoneManager::GoldGain(int level) {
-    SetManastone(Manastone() + level);
-    if (level >= 13) SetManastone(Manastone() + level);
-    if (level >= 25) SetManastone(Manastone() + level);
+    SetManastone(SaturatingAdd(Manastone(), level));
+    if (level >= 13) SetManastone(SaturatingAdd(Manastone(), level));
+    if (level >= 25) SetManastone(SaturatingAdd(Manastone(), level));
 }
 
 void ManaDIsplayer::Start() { mytext = Owner().GetComponent<engine::Text>(); }

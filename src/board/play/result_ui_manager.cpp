@@ -10,6 +10,7 @@
 #include "foundation/global_script.h"
 #include "foundation/language_manager.h"
 #include "foundation/number_text.h"
+#include "foundation/saturating.h"
 #include "foundation/variable_manager.h"
 
 namespace sandtown {
@@ -75,7 +76,7 @@ void ResultUIManager::ChangeStrings() {
     s[7] = t.Quality();
     s[8] = grade >= 1 && grade <= 5 ? "X" + FormatFloat(reward.RankBonus[grade - 1]) : "X 0";
     s[12] = FormatInt(variables.RequireFatigue());
-    s[16] = FormatInt(variables.RequireFatigue() + VariableManager::MonsterCount);
+    s[16] = FormatInt(SaturatingAdd(variables.RequireFatigue(), VariableManager::MonsterCount));
     s[18] = t.CharacterName(equipped);
     if (record) {
         s[17] = record->Text(CharacterRecord::Fatigue) + "/" + record->Text(CharacterRecord::MaxFatigue);

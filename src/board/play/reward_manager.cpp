@@ -11,6 +11,7 @@
 #include "foundation/character_script.h"
 #include "foundation/global_script.h"
 #include "foundation/number_text.h"
+#include "foundation/saturating.h"
 #include "foundation/scene_manage.h"
 #include "foundation/sound_manager.h"
 #include "foundation/variable_manager.h"
@@ -83,7 +84,7 @@ void RewardManager::NextPhase() {
 
 int RewardManager::Income(float factor, int base, float multiplier) {
     const float pay = (factor * static_cast<float>(base)) * multiplier;
-    return static_cast<int>(std::nearbyint(pay));
+    return SaturatingCast(std::nearbyint(pay));
 }
 
 void RewardManager::RewardSetting() {
@@ -95,7 +96,7 @@ void RewardManager::RewardSetting() {
     const int grade = variables.TownLevel();
     if (grade == 1) {
         CharacterRecord& record = EquippedCharacterRecord();
-        record.SetInt(CharacterRecord::PremierCount, record.Int(CharacterRecord::PremierCount) + 1);
+        record.SetInt(CharacterRecord::PremierCount, SaturatingAdd(record.Int(CharacterRecord::PremierCount), 1));
         CharacterScript::LoadInstance().SaveData();
     }
     if (grade >= 1 && grade <= 5) {
@@ -109,7 +110,7 @@ void RewardManager::RewardSetting() {
 
 void RewardManager::TextAndStatSetting() {
     ManastoneManager& stones = ManastoneManager::LoadInstance();
-    stones.SetManastone(stones.Manastone() + thisroundincome);
+    stones.SetManastone(SaturatingAdd(stones.Manastone(), thisroundincome));
     CharacterRecord& record = EquippedCharacterRecord();
     record.SetFloat(CharacterRecord::Exp, record.Float(CharacterRecord::Exp) + thisroundEXP);
     CharacterScript::LoadInstance().SaveData();
@@ -139,16 +140,16 @@ void RewardManager::OpenNextStage() {
     const int stage = variables.NowStage();
     const int chapter = variables.NowChapter();
     const int slot = stage % 10;
-    engine::Log::Info("NextStageOpenned" + FormatInt(stage + 1));
+    engine::Log::Info("NextStageOpenned" + FormatInt(std::int64_t{stage} + 1));
     engine::Log::Info("calcul = " + FormatInt(slot));
     if (slot > 7) return;
-    variables.StageBoolSave(stage + 1, true);
+    variables.StageBoolSave(SaturatingAdd(stage, 1), true);
     if (slot == 5 && chapter == variables.OpenedChapter()) {
-        variables.SetOpenedChapter(chapter + 1);
-        variables.StageBoolSave(stage + 6, true);
+        variables.SetOpenedChapter(SaturatingAdd(chapter, 1));
+        variables.StageBoolSave(SaturatingAdd(stage, 6), true);
         engine::Log::Info(FormatInt(variables.OpenedChapter()));
     } else if (slot == 4) {
-        variables.StageBoolSave(stage + 5, true);
+        variables.StageBoolSave(SaturatingAdd(stage, 5), true);
     }
 }
 
@@ -172,7 +173,7 @@ int RewardManager::MarathonPayout(int base, int phase) {
     const float pay = (static_cast<float>(base) * 3.333333f) * (power - 1.0f);
     // Past about phase 55 the float no longer fits an int; it pays the cap instead.
     if (!std::isfinite(pay) || pay >= 97280.0f) return 100000;
-    return static_cast<int>(std::trunc(pay));
+    return SaturatingCast(std::trunc(pay));
 }
 
 void RewardManager::RewardSettingMarathon() {
@@ -183,7 +184,7 @@ void RewardManager::RewardSettingMarathon() {
 
 void RewardManager::TextAndStatSettingMarathon() {
     ManastoneManager& stones = ManastoneManager::LoadInstance();
-    stones.SetManastone(stones.Manastone() + thisroundincome);
+    stones.SetManastone(SaturatingAdd(stones.Manastone(), thisroundincome));
     SandGrid->SetActive(false);
     variableManager->GameOver = true;
 }

@@ -8,6 +8,7 @@
 #include "board/play/player_manager.h"
 #include "engine/random.h"
 #include "engine/ui.h"
+#include "foundation/saturating.h"
 #include "foundation/sound_manager.h"
 #include "foundation/variable_manager.h"
 
@@ -141,7 +142,7 @@ void SandScript::Construction(int constructionScale) {
         VariableManager::WizardOn = 2;
         manaManager->Pixels.at(n)->GetComponent<engine::Image>()->sprite = spriteTank->Wizard;
     }
-    if (MarathonManager::MarathonMode) MarathonManager::MarathonHouse += built;
+    if (MarathonManager::MarathonMode) MarathonManager::MarathonHouse = SaturatingAdd(MarathonManager::MarathonHouse, built);
     if (tag == "Monster") variables.LeftMonster -= 1;
 }
 

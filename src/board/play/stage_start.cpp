@@ -5,6 +5,7 @@
 #include "board/play/marathon_manager.h"
 #include "engine/world.h"
 #include "foundation/cash_manager.h"
+#include "foundation/saturating.h"
 #include "foundation/variable_manager.h"
 
 namespace sandtown {
@@ -57,8 +58,8 @@ void VariableManager::CountAllStart() {
     // The chosen boosts spend one item each at every area of the stage, never below none.
     BuffManager& boosts = BuffManager::LoadInstance();
     CashManager& items = CashManager::LoadInstance();
-    if (boosts.ItemScrollUse() == 1) items.SetItem3(std::max(items.Item3() - 1, 0));
-    if (boosts.ItemRangerUse() == 1) items.SetItem1(std::max(items.Item1() - 1, 0));
+    if (boosts.ItemScrollUse() == 1) items.SetItem3(std::max(SaturatingSubtract(items.Item3(), 1), 0));
+    if (boosts.ItemRangerUse() == 1) items.SetItem1(std::max(SaturatingSubtract(items.Item1(), 1), 0));
 }
 
 int VariableManager::TownLevel() const {
