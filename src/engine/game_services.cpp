@@ -13,6 +13,22 @@
 #include "engine/trim.h"
 
 namespace engine {
+namespace {
+
+// A board line: the board's name, blanks or tabs, the best score; a Windows line end is fine.
+std::optional<std::pair<std::string, std::int64_t>> ReadBoardLine(std::string_view line) {
+    line = TrimBlanks(line);
+    const auto blank = line.find_last_of(" \t");
+    if (blank == std::string_view::npos) return std::nullopt;
+    const std::string_view name = TrimBlanks(line.substr(0, blank));
+    const std::string_view number = line.substr(blank + 1);
+    std::int64_t score = 0;
+    const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), score);
+    if (name.empty() || error != std::errc() || stop != number.data() + number.size()) return std::nullopt;
+    return std::pair{std::string(name), score};
+}
+
+}  // namespace
 
 void GameServices::SetStorage(std::filesystem::path file) {
     storage_ = std::move(file);
@@ -70,23 +86,6 @@ void GameServices::Tick() {
         }
     }
 }
-
-namespace {
-
-// A board line: the board's name, blanks or tabs, the best score; a Windows line end is fine.
-std::optional<std::pair<std::string, std::int64_t>> ReadBoardLine(std::string_view line) {
-    line = TrimBlanks(line);
-    const auto blank = line.find_last_of(" \t");
-    if (blank == std::string_view::npos) return std::nullopt;
-    const std::string_view name = TrimBlanks(line.substr(0, blank));
-    const std::string_view number = line.substr(blank + 1);
-    std::int64_t score = 0;
-    const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), score);
-    if (name.empty() || error != std::errc() || stop != number.data() + number.size()) return std::nullopt;
-    return std::pair{std::string(name), score};
-}
-
-}  // namespace
 
 // The file: one "board-id score" line per board. A line that does not read is kept as it is
 // and written back, so that no board the player had is lost to a rewrite.
