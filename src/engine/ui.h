@@ -113,9 +113,15 @@ private:
     std::vector<std::function<void()>> pressHandlers_;
 };
 
-// A window onto `content`, a child taller than it: only the part inside the window is drawn
-// and catches taps. The position moves the content; a drag on the window scrolls it.
-class ScrollView : public Component {
+// Its object's children are drawn, and catch taps, only inside the object's own rectangle.
+class RectMask : public Component {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<RectMask>(*this); }
+};
+
+// A window onto `content`, a child taller than it: as a mask, only the part inside the window
+// is drawn and catches taps. The position moves the content; a drag on the window scrolls it.
+class ScrollView : public RectMask {
 public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<ScrollView>(*this); }
     using Handler = std::function<void(Vec2)>;

@@ -337,10 +337,10 @@ void World::BuildScene(int buildIndex) {
 
 namespace {
 
-// A scroll view's content outside its window is neither drawn nor tapped.
+// What lies outside a mask above it (a scroll view's window, say) is neither drawn nor tapped.
 bool ClippedAway(const Object& object, Vec2 point) {
     for (const Object* above = object.Parent(); above; above = above->Parent())
-        if (above->GetComponent<ScrollView>() && !above->WorldRect().Contains(point)) return true;
+        if (above->GetComponent<RectMask>() && !above->WorldRect().Contains(point)) return true;
     return false;
 }
 

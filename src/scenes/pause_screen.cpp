@@ -28,8 +28,8 @@ namespace colour = layout::colour;
 // streams with the grade.
 constexpr int kStageRulePages[3] = {3, 4, 5};
 
-// Each page is narrower than the step between pages, so that at rest the neighbours show
-// only a sliver at the screen's edges.
+// Where a page shows. The pages stand further apart on their strip than a page is wide; the
+// window onto the strip is one page, so that only the page at rest shows.
 constexpr Rect kPage{110, 190, 860, 1450};
 // The strip moves its local units (canvas pixels) by this many per unit of a move, which
 // makes a slide of about half a second with bounces of some 40 pixels.
@@ -53,8 +53,8 @@ void Arrow(Object& page, const char* name, Rect rect, const char* picture, const
 
 // Page k of the strip; only the arrows towards an existing neighbour are offered.
 void RulePage(engine::World& world, Object& strip, int k, MovingObject& slider, RulePageWords& words) {
-    // Page k is in view when the strip rests at its page position.
-    const Rect place{kPage.x - MovingObject::kPagePositions[k], kPage.y, kPage.w, kPage.h};
+    // Page k fills the window when the strip rests at its page position.
+    const Rect place{-MovingObject::kPagePositions[k], 0, kPage.w, kPage.h};
     Object& page = Picture(strip, "Page" + std::to_string(k), place, "Panel").Owner();
     Picture(page, "Picture", {30, 50, 800, 622}, "RulePicture" + std::to_string(kStageRulePages[k]));
     words.captions.emplace_back(kStageRulePages[k], &Label(page, "Caption", {40, 700, 780, 480}, "", 44, colour::kInk));
@@ -80,8 +80,11 @@ Object& BuildRulesScreen(engine::World& world, Object& screen, PauseGame& pause)
     rules.GetComponent<engine::Image>()->raycastTarget = true;
     auto& slider = rules.AddComponent<MovingObject>();
     auto& words = rules.AddComponent<RulePageWords>();
-    Object& strip = rules.AddChild("Pages");
-    strip.rect = engine::kCanvas;
+    Object& window = rules.AddChild("PageWindow");
+    window.rect = kPage;
+    window.AddComponent<engine::RectMask>();
+    Object& strip = window.AddChild("Pages");
+    strip.rect = {0, 0, kPage.w, kPage.h};
     strip.localPosition = {MovingObject::kPagePositions[0], 0.0f};
     for (int k = 0; k < 3; ++k) RulePage(world, strip, k, slider, words);
     slider.MyRect = &strip;

@@ -144,12 +144,21 @@ TEST_F(PauseScreenTest, RulesPagesSlideOnePageAtATimeAndKeepTheirPlace) {
     EXPECT_TRUE(Pause().gameruleOn);
     EXPECT_EQ(Sounds(), std::vector<int>{7});
     game.frames.RunFrames(1);
-    const std::string pages = kRules + std::string("Pages/");
+    const std::string pages = kRules + std::string("PageWindow/Pages/");
     EXPECT_EQ(Text(pages + "Page0/Caption").rfind("Rangers probe", 0), 0u) << Text(pages + "Page0/Caption");
     EXPECT_EQ(Text(pages + "Page2/Caption").rfind("Mana streams", 0), 0u);
 
     // Only the arrows that lead to a page are there.
     for (const char* missing : {"Page0/Previous", "Page2/Next"}) EXPECT_EQ(game.world.FindObject(pages + missing), nullptr);
+
+    // The next page's arrow, beyond the window at the screen's edge, is out of reach: it would
+    // start a slide to nowhere.
+    const engine::Rect hidden = At(pages + "Page1/Previous").WorldRect();
+    ASSERT_LT(hidden.x, engine::kCanvas.w);
+    const engine::TapResult edge = game.world.Tap({(hidden.x + engine::kCanvas.w) / 2, hidden.Centre().y});
+    ASSERT_TRUE(edge.hit);
+    EXPECT_EQ(edge.hit->Path() + "/", kRules);
+    EXPECT_FALSE(Strip().GoingLeft);
 
     TapAt(pages + "Page0/Next");
     game.frames.RunFrames(2);
@@ -159,7 +168,7 @@ TEST_F(PauseScreenTest, RulesPagesSlideOnePageAtATimeAndKeepTheirPlace) {
     EXPECT_EQ(caught.hit->Name(), "PreventClick");
     game.frames.RunSeconds(2.0);
     EXPECT_EQ(Strip().nowPage, 1);
-    EXPECT_EQ(At(kRules + std::string("Pages")).localPosition.x, 0.0f);
+    EXPECT_EQ(At(kRules + std::string("PageWindow/Pages")).localPosition.x, 0.0f);
 
     // Closed and opened again, the rules keep their page.
     TapAt(kRules + std::string("Close"));

@@ -1,5 +1,6 @@
 // Boards in the middle of play, drawn offscreen: a selection, revealed houses, a broken
-// stream, a found monster and the awakening badge, in every chapter; and the memo editor at work.
+// stream, a found monster and the awakening badge, in every chapter; the memo editor at work;
+// and the rules pages of the pause screen, each at rest and one mid-slide.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,19 +16,32 @@
 namespace sandtown {
 namespace {
 
-class BoardScreenshotsTest : public testing::BoardFixture {};
+class BoardScreenshotsTest : public testing::BoardFixture {
+protected:
+    void SetUp() override {
+        std::string error;
+        platform = engine::sdl::Platform::Create(game.world, {.offscreen = true}, error);
+        ASSERT_NE(platform, nullptr) << error;
+        dir = std::filesystem::path(::testing::TempDir()) / "sandtown-screenshots";
+        std::filesystem::create_directories(dir);
+    }
+    void Shot(const std::string& name) {
+        std::string error;
+        const auto file = dir / (name + ".png");
+        ASSERT_TRUE(platform->SaveScreenshot(file.string(), error)) << error;
+        EXPECT_GT(std::filesystem::file_size(file), 20000u) << name;
+    }
+
+    std::unique_ptr<engine::sdl::Platform> platform;
+    std::filesystem::path dir;
+};
 
 TEST_F(BoardScreenshotsTest, EveryChapterMidPlay) {
-    std::string error;
-    auto platform = engine::sdl::Platform::Create(game.world, {.offscreen = true}, error);
-    ASSERT_NE(platform, nullptr) << error;
     CharacterScript& characters = CharacterScript::LoadInstance();
     characters.BaseCharacterSettingPractice();
     characters.SetFirstStart(1);
     GlobalScript::Instance().ReadCharacterData(0)->SetInt(CharacterRecord::SuperPower, 4);
     characters.SaveData();
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "sandtown-screenshots";
-    std::filesystem::create_directories(dir);
 
     for (int chapter = 1; chapter <= 6; ++chapter) {
         testing::RandomGuard random(std::make_unique<engine::SeededRandom>(chapter * 7));
@@ -48,9 +62,7 @@ TEST_F(BoardScreenshotsTest, EveryChapterMidPlay) {
         }
         TapCover(first("House"));
         game.frames.RunSeconds(3.9);  // the awakening badge shows from 3.75 s
-        const auto file = dir / ("midplay" + std::to_string(chapter) + ".png");
-        ASSERT_TRUE(platform->SaveScreenshot(file.string(), error)) << error;
-        EXPECT_GT(std::filesystem::file_size(file), 20000u);
+        Shot("midplay" + std::to_string(chapter));
     }
 }
 
@@ -91,6 +103,24 @@ TEST_F(BoardScreenshotsTest, MemoEditorInUse) {
     const auto file = dir / "memo_editor.png";
     ASSERT_TRUE(platform->SaveScreenshot(file.string(), error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 20000u);
+}
+
+TEST_F(BoardScreenshotsTest, TheRulesPagesAtRestAndMidSlide) {
+    LanguageManager::LoadInstance().LanguageSetting(1);
+    LoadChapter(1);
+    TapAt("Canvas/PauseButton");
+    TapAt("Canvas/PauseScreen/Panel/Rules");
+    game.frames.RunFrames(1);
+    const std::string pages = "Canvas/PauseScreen/GameRuleScreen/PageWindow/Pages/";
+    Shot("pause-rules-page1");
+    TapAt(pages + "Page0/Next");
+    game.frames.RunFrames(12);
+    Shot("pause-rules-sliding");
+    game.frames.RunSeconds(2.0);
+    Shot("pause-rules-page2");
+    TapAt(pages + "Page1/Next");
+    game.frames.RunSeconds(2.0);
+    Shot("pause-rules-page3");
 }
 
 }  // namespace

@@ -120,8 +120,8 @@ void Renderer::DrawObject(const Object& object, Look look) {
             DrawParticles(*particles, area, look.alpha);
         }
     }
-    if (object.GetComponent<ScrollView>()) {
-        // A scroll view shows its content only inside its own rectangle.
+    if (object.GetComponent<RectMask>()) {
+        // A mask (a scroll view's window, say) shows its children only inside its own rectangle.
         SDL_Rect outer;
         SDL_RenderGetClipRect(renderer_, &outer);
         const Rect window = ToOutput(area);
