@@ -3,14 +3,13 @@
 // and the rules pages of the pause screen, each at rest and one mid-slide.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/sdl/platform.h"
 #include "foundation/character_script.h"
 #include "foundation/global_script.h"
 #include "foundation/language_manager.h"
+#include "sdl/screenshot_files.h"
 #include "support/board_fixture.h"
 
 namespace sandtown {
@@ -18,25 +17,13 @@ namespace {
 
 class BoardScreenshotsTest : public testing::BoardFixture {
 protected:
-    void SetUp() override {
-        std::string error;
-        platform = engine::sdl::Platform::Create(game.world, {.offscreen = true}, error);
-        ASSERT_NE(platform, nullptr) << error;
-        dir = std::filesystem::path(::testing::TempDir()) / "sandtown-screenshots";
-        std::filesystem::create_directories(dir);
-    }
-    void Shot(const std::string& name) {
-        std::string error;
-        const auto file = dir / (name + ".png");
-        ASSERT_TRUE(platform->SaveScreenshot(file.string(), error)) << error;
-        EXPECT_GT(std::filesystem::file_size(file), 20000u) << name;
-    }
+    void Shot(const std::string& name) { shots.Save(name, 20000u); }
 
-    std::unique_ptr<engine::sdl::Platform> platform;
-    std::filesystem::path dir;
+    testing::ScreenshotFiles shots;
 };
 
 TEST_F(BoardScreenshotsTest, EveryChapterMidPlay) {
+    ASSERT_NO_FATAL_FAILURE(shots.Open(game.world));
     CharacterScript& characters = CharacterScript::LoadInstance();
     characters.BaseCharacterSettingPractice();
     characters.SetFirstStart(1);
@@ -68,10 +55,8 @@ TEST_F(BoardScreenshotsTest, EveryChapterMidPlay) {
 
 // Marks of every group and colour on a row of covers, the editor open on the last one.
 TEST_F(BoardScreenshotsTest, MemoEditorInUse) {
-    std::string error;
     // Full size, where the small marks and the buttons' faces can be checked.
-    auto platform = engine::sdl::Platform::Create(game.world, {.offscreen = true, .width = 1080, .height = 1920}, error);
-    ASSERT_NE(platform, nullptr) << error;
+    ASSERT_NO_FATAL_FAILURE(shots.Open(game.world, {.offscreen = true, .width = 1080, .height = 1920}));
     testing::RandomGuard random(std::make_unique<engine::SeededRandom>(3));
     LoadChapter(3, 2, 8);
     game.frames.RunFrames(2);
@@ -98,14 +83,11 @@ TEST_F(BoardScreenshotsTest, MemoEditorInUse) {
         for (const char* shape : mark.shapes) TapAt(std::string("Canvas/MemoUIPop/") + shape);
     }
     game.frames.RunSeconds(1.0);
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "sandtown-screenshots";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "memo_editor.png";
-    ASSERT_TRUE(platform->SaveScreenshot(file.string(), error)) << error;
-    EXPECT_GT(std::filesystem::file_size(file), 20000u);
+    Shot("memo_editor");
 }
 
 TEST_F(BoardScreenshotsTest, TheRulesPagesAtRestAndMidSlide) {
+    ASSERT_NO_FATAL_FAILURE(shots.Open(game.world));
     LanguageManager::LoadInstance().LanguageSetting(1);
     LoadChapter(1);
     TapAt("Canvas/PauseButton");

@@ -5,18 +5,18 @@
 // kit popup and help bubbles.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <string>
 
 #include "board/play/buff_manager.h"
 #include "board/play/manastone_manager.h"
 #include "board/play/marathon_manager.h"
 #include "board/play/reward_manager.h"
-#include "engine/sdl/platform.h"
 #include "foundation/cash_manager.h"
 #include "foundation/character_script.h"
 #include "foundation/global_script.h"
 #include "foundation/language_manager.h"
 #include "foundation/scene_manage.h"
+#include "sdl/screenshot_files.h"
 #include "support/game_world.h"
 
 namespace sandtown {
@@ -26,11 +26,7 @@ class LoopScreensTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         game.StoriesAlreadySeen();
-        std::string error;
-        platform = engine::sdl::Platform::Create(game.world, {.offscreen = true}, error);
-        ASSERT_NE(platform, nullptr) << error;
-        dir = std::filesystem::path(::testing::TempDir()) / "sandtown-screenshots";
-        std::filesystem::create_directories(dir);
+        ASSERT_NO_FATAL_FAILURE(shots.Open(game.world));
     }
     void TearDown() override { MarathonManager::MarathonMode = false; }
     void Open(const char* scene, double seconds = 1.0) {
@@ -46,16 +42,12 @@ protected:
         game.frames.RunFrames(2);
     }
     void Shot(const std::string& name) {
-        std::string error;
         static constexpr const char* kSuffixes[] = {"-ko", "-en", "-fr", "-ja"};
-        const auto file = dir / (name + kSuffixes[GetParam()] + ".png");
-        ASSERT_TRUE(platform->SaveScreenshot(file.string(), error)) << error;
-        EXPECT_GT(std::filesystem::file_size(file), 15000u) << name;
+        shots.Save(name + kSuffixes[GetParam()], 15000u);
     }
 
     testing::GameWorld game;
-    std::unique_ptr<engine::sdl::Platform> platform;
-    std::filesystem::path dir;
+    testing::ScreenshotFiles shots;
 };
 
 TEST_P(LoopScreensTest, EveryScreenOfTheLoop) {

@@ -3,11 +3,9 @@
 // and the second tutorial along its tour, in the four languages.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
-#include "engine/sdl/platform.h"
 #include "engine/ui.h"
 #include "foundation/language_manager.h"
 #include "foundation/scene_manage.h"
@@ -15,6 +13,7 @@
 #include "story/tuto_sand_manager.h"
 #include "story/tutorial_two_manager.h"
 #include "story/tutorial_two_steps.h"
+#include "sdl/screenshot_files.h"
 #include "support/game_world.h"
 
 namespace sandtown {
@@ -22,13 +21,7 @@ namespace {
 
 class StoryScreensTest : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        std::string error;
-        platform = engine::sdl::Platform::Create(game.world, {.offscreen = true}, error);
-        ASSERT_NE(platform, nullptr) << error;
-        dir = std::filesystem::path(::testing::TempDir()) / "sandtown-screenshots";
-        std::filesystem::create_directories(dir);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(shots.Open(game.world)); }
     void Open(const char* scene, int language) {
         static constexpr const char* kLanguages[] = {"Korean", "English", "French", "Japanese"};
         game.world.Prefs().SetString("NowLanguage", kLanguages[language]);
@@ -36,20 +29,14 @@ protected:
         game.frames.RunSeconds(1.0);
     }
     Dialog& Player() { return *game.world.FindObjectOfType<Dialog>(); }
-    void Shot(const std::string& name) {
-        std::string error;
-        const auto file = dir / (name + ".png");
-        ASSERT_TRUE(platform->SaveScreenshot(file.string(), error)) << error;
-        EXPECT_GT(std::filesystem::file_size(file), 15000u) << name;
-    }
+    void Shot(const std::string& name) { shots.Save(name, 15000u); }
     std::string Suffix() const {
         static constexpr const char* kSuffixes[] = {"-ko", "-en", "-fr", "-ja"};
         return kSuffixes[GetParam()];
     }
 
     testing::GameWorld game;
-    std::unique_ptr<engine::sdl::Platform> platform;
-    std::filesystem::path dir;
+    testing::ScreenshotFiles shots;
 };
 
 TEST_P(StoryScreensTest, ALineHalfTypedANarrationLineAndTheSkipPopup) {
