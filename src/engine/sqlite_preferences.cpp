@@ -4,7 +4,6 @@
 
 #include <bit>
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -13,6 +12,7 @@
 
 #include "engine/errors.h"
 #include "engine/log.h"
+#include "engine/move_aside.h"
 
 namespace engine {
 namespace {
@@ -336,59 +336,6 @@ std::optional<OpenFailure> Open(Connection& db, const std::filesystem::path& fil
     return std::nullopt;
 }
 
-std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
-    std::filesystem::path result = file;
-    result += std::string(suffix);
-    return result;
-}
-
-bool Exists(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
-}
-
-// SQLite finds a database's log and index by appending these to its name.
-constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
-
-// Moves the file and its companions to `<file>.damaged-<time>[-n]` and returns the new name.
-std::filesystem::path MoveAside(const std::filesystem::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-
-    const std::string base = ".damaged-" + std::string(stamp);
-    std::filesystem::path target;
-    for (int attempt = 1;; ++attempt) {
-        target = WithSuffix(file, attempt == 1 ? base : base + "-" + std::to_string(attempt));
-        bool taken = Exists(target);
-        for (const char* companion : kCompanions)
-            taken = taken || Exists(WithSuffix(target, companion));
-        if (!taken) break;
-    }
-
-    // The companions go first: a log left behind next to a fresh file of the same name could
-    // be replayed into it.
-    for (const char* companion : kCompanions) {
-        const std::filesystem::path from = WithSuffix(file, companion);
-        if (!Exists(from)) continue;
-        std::error_code error;
-        std::filesystem::rename(from, WithSuffix(target, companion), error);
-        if (error) {
-            throw std::runtime_error("preferences: could not move " + from.string() +
-                                     " aside: " + error.message());
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(file, target, error);
-    if (error) {
-        throw std::runtime_error("preferences: could not move " + file.string() +
-                                 " aside: " + error.message());
-    }
-    return target;
-}
-
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file) : file_(file) {
@@ -407,7 +354,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file) 
     std::optional<OpenFailure> failure = Open(*db, file_, values_);
     if (failure && failure->failure == Failure::Damaged) {
         db.reset();  // closed before the move, so no handle keeps writing to the old file
-        const std::filesystem::path target = MoveAside(file_);
+        const std::filesystem::path target = file_.string() + MoveAside({FilesOf(file_)}, "damaged");
         Log::Error("preferences: " + file_.string() + " could not be read as a preference store (" +
                    failure->reason + "); moved it to " + target.string() +
                    " and started with empty preferences");
@@ -422,6 +369,11 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file) 
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+FileToMoveAside SqlitePreferenceStore::FilesOf(const std::filesystem::path& file) {
+    // SQLite finds a database's log and index by appending these to its name.
+    return {file, {"-wal", "-shm", "-journal"}};
+}
 
 std::optional<PreferenceValue> SqlitePreferenceStore::Get(std::string_view key) const {
     const auto found = values_.find(key);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/move_aside.h"
 #include "engine/preferences.h"
 
 namespace engine {
@@ -31,6 +32,10 @@ public:
     std::vector<std::string> Keys() const override;
 
     const std::filesystem::path& File() const { return file_; }
+
+    // The store's file with the companions SQLite keeps beside it, to be moved aside together
+    // while no store has the file open.
+    static FileToMoveAside FilesOf(const std::filesystem::path& file);
 
 private:
     struct Database;
