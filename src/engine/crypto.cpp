@@ -161,6 +161,16 @@ std::string Base64Encode(std::span<const std::uint8_t> bytes) {
 }
 
 Bytes Base64Decode(std::string_view text) {
+    // Line-wrapped text (as the openssl tool writes it) reads as the platform decoders read it:
+    // blanks, tabs and line breaks between the characters are skipped.
+    constexpr std::string_view kWhiteSpace = " \t\r\n";
+    std::string letters;
+    if (text.find_first_of(kWhiteSpace) != std::string_view::npos) {
+        letters.reserve(text.size());
+        for (const char c : text)
+            if (kWhiteSpace.find(c) == std::string_view::npos) letters += c;
+        text = letters;
+    }
     if (text.size() % 4 != 0) {
         throw FormatError("Base64 text of " + std::to_string(text.size()) +
                           " characters is not a multiple of 4 long");

@@ -28,8 +28,9 @@ Bytes Aes256CbcDecrypt(const Key256& key, const Iv128& iv, std::span<const std::
 // Standard alphabet, "=" padding, no line breaks.
 std::string Base64Encode(std::span<const std::uint8_t> bytes);
 
-// Strict decoding: the length is a multiple of 4, only the standard alphabet, "=" only as
-// the last one or two characters, unused bits zero, no white space. Throws FormatError.
+// Blanks, tabs, CR and LF anywhere are skipped; the rest is strict: the length is a multiple
+// of 4, only the standard alphabet, "=" only as the last one or two characters, unused bits
+// zero. Throws FormatError.
 Bytes Base64Decode(std::string_view text);
 
 }  // namespace engine::crypto

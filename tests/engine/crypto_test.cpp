@@ -146,6 +146,18 @@ TEST_F(OpensslInterop, BothDirectionsAgree) {
     }
 }
 
+TEST_F(OpensslInterop, ReadsItsLineWrappedBase64) {
+    const Bytes bytes = RandomBytes(200);
+    Write(dir_ / "in", bytes);
+    const std::string command = "openssl base64 -in '" + (dir_ / "in").string() + "' -out '" +
+                                (dir_ / "out").string() + "' 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const Bytes wrapped = Read(dir_ / "out");
+    const std::string text(wrapped.begin(), wrapped.end());
+    ASSERT_NE(text.find('\n'), text.size() - 1) << "wrapped in lines of 64";
+    EXPECT_EQ(Base64Decode(text), bytes);
+}
+
 TEST(Aes256Cbc, RoundTripsUnderRandomIvs) {
     const Key256 key = KeyOf(RandomBytes(32));
     for (std::size_t length : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 500u}) {
@@ -249,6 +261,24 @@ TEST(Base64, RoundTripsEveryByteValueAndLength) {
     EXPECT_EQ(Base64Encode(Bytes{0xFB, 0xFF, 0xBF}), "+/+/");
 }
 
+TEST(Base64, SkipsBlanksTabsAndLineBreaks) {
+    const struct {
+        const char* text;
+        const char* plain;
+    } cases[] = {
+        {"Zm9v\nYmFy", "foobar"},
+        {"Zm9v\r\nYmFy\r\n", "foobar"},
+        {" Zm9vYg==\t", "foob"},
+        {"Zm 9v Ym E=", "fooba"},
+        {"Zm8\n=", "fo"},
+        {"\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Base64Decode(c.text), BytesOf(c.plain));
+    }
+}
+
 TEST(Base64, RejectsMalformedText) {
     const struct {
         const char* name;
@@ -263,10 +293,10 @@ TEST(Base64, RejectsMalformedText) {
         {"padding inside the text", "QQ==QUJD"},
         {"unused bits set before ==", "QR=="},
         {"unused bits set before =", "QUJ="},
-        {"trailing newline", "QUJ\n"},
-        {"line break inside", "QUJD\nQUJ"},
-        {"space inside", "QU D"},
-        {"leading space", " QUJ"},
+        {"white space does not count towards the length", "QUJ\n"},
+        {"a line break does not end the padding", "QQ==\nQUJD"},
+        {"vertical tab", "QU\vJD"},
+        {"form feed", "QUJD\f"},
         {"URL-safe alphabet", "-_-_"},
         {"other punctuation", "QU*D"},
         {"non-ASCII byte", "QU\xC3\xA9"},
