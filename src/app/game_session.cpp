@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
+#include "app/profile_store.h"
 #include "content/content.h"
 #include "engine/log.h"
-#include "engine/sqlite_preferences.h"
-#include "foundation/cipher_key.h"
 #include "foundation/game_settings.h"
 #include "foundation/variable_manager.h"
 #include "scenes/prefabs.h"
@@ -14,12 +13,12 @@
 namespace sandtown {
 
 GameSession::GameSession(const std::filesystem::path& profileDirectory) {
-    VariableManager::SetCipherKey(LoadOrCreateCipherKey(profileDirectory));
+    // First, so that a profile that must be left as it is stops the session before anything else.
+    world_.SetPrefs(OpenProfileStore(profileDirectory));
     GameSettings::Current() = GameSettings::From(engine::Settings::FromFile(profileDirectory / GameSettings::kFileName));
     world_.RewardedVideos().Configure(GameSettings::Current().rewardedVideos);
     world_.Services().SetSignInAnswer(GameSettings::Current().signInSucceeds);
     world_.Services().SetStorage(profileDirectory / "leaderboards.txt");
-    world_.SetPrefs(std::make_unique<engine::SqlitePreferenceStore>(profileDirectory / "preferences.sqlite"));
     RegisterGameScenes(world_.Scenes());
     content::RegisterGameContent(world_.GetResources());
     RegisterGamePrefabs(world_);

@@ -1,4 +1,5 @@
-// The profile's cipher key: made once, kept private, overridable, repaired without loss.
+// The profile's cipher key: made once, kept private, overridable, read without the line ending
+// an editor leaves.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -11,6 +12,8 @@
 
 namespace sandtown {
 namespace {
+
+constexpr const char* kKey = "Ab3dEf6hIj9lMn2pQr5tUv8xYz1bCd4f";
 
 class CipherKeyTest : public ::testing::Test {
 protected:
@@ -27,49 +30,79 @@ protected:
         std::filesystem::remove_all(profile);
     }
 
+    void WriteKeyFileBytes(const std::string& bytes) {
+        std::filesystem::create_directories(profile);
+        std::ofstream(profile / "cipher.key", std::ios::binary) << bytes;
+    }
+
     std::filesystem::path profile;
 };
 
-TEST_F(CipherKeyTest, FirstRunMakesAPrivateKeyThatLaterRunsReuse) {
-    const std::string key = LoadOrCreateCipherKey(profile);
-    EXPECT_TRUE(IsWellFormedCipherKey(key));
+TEST_F(CipherKeyTest, AMadeKeyIsWrittenPrivatelyAndReadBack) {
+    const CipherKey made = ReadCipherKey(profile);
+    EXPECT_EQ(made.source, CipherKeySource::Made);
+    EXPECT_TRUE(IsWellFormedCipherKey(made.text));
+    EXPECT_FALSE(std::filesystem::exists(profile / "cipher.key")) << "reading writes nothing";
+    EXPECT_NE(ReadCipherKey(profile).text, made.text) << "every made key is new";
+
+    WriteCipherKeyFile(profile, made.text);
     struct stat info{};
     ASSERT_EQ(::stat((profile / "cipher.key").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600);
-    EXPECT_EQ(LoadOrCreateCipherKey(profile), key);
-    EXPECT_NE(LoadOrCreateCipherKey(profile / "other"), key);
-    for (const auto& line : engine::Log::Drain()) EXPECT_EQ(line.text.find(key), std::string::npos);
+    const CipherKey read = ReadCipherKey(profile);
+    EXPECT_EQ(read.source, CipherKeySource::KeyFile);
+    EXPECT_EQ(read.text, made.text);
+    EXPECT_THROW(WriteCipherKeyFile(profile, NewCipherKey()), std::runtime_error) << "never over a key file";
+    for (const auto& line : engine::Log::Drain()) EXPECT_EQ(line.text.find(made.text), std::string::npos);
 }
 
 TEST_F(CipherKeyTest, TheSettingWinsWhenWellFormed) {
-    ::setenv("SANDTOWN_KEY", "Ab3dEf6hIj9lMn2pQr5tUv8xYz1bCd4f", 1);
-    EXPECT_EQ(LoadOrCreateCipherKey(profile), "Ab3dEf6hIj9lMn2pQr5tUv8xYz1bCd4f");
+    WriteKeyFileBytes(std::string(kKey).replace(0, 1, "Z") + "\n");
+    ::setenv("SANDTOWN_KEY", kKey, 1);
+    const CipherKey set = ReadCipherKey(profile);
+    EXPECT_EQ(set.text, kKey);
+    EXPECT_EQ(set.source, CipherKeySource::Setting);
 
     ::setenv("SANDTOWN_KEY", "too-short", 1);
-    const std::string key = LoadOrCreateCipherKey(profile);
-    EXPECT_NE(key, "too-short");
-    EXPECT_TRUE(IsWellFormedCipherKey(key));
+    const CipherKey fallback = ReadCipherKey(profile);
+    EXPECT_EQ(fallback.source, CipherKeySource::KeyFile);
     const auto lines = engine::Log::Drain();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].text.find("too-short"), std::string::npos) << "the setting's value is never logged";
 }
 
-TEST_F(CipherKeyTest, DamagedKeyFileIsMovedAsideAndReplaced) {
-    std::filesystem::create_directories(profile);
-    std::ofstream(profile / "cipher.key") << "not a key\n";
-    const std::string key = LoadOrCreateCipherKey(profile);
-    EXPECT_TRUE(IsWellFormedCipherKey(key));
-    int moved = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(profile))
-        if (entry.path().filename().string().rfind("cipher.key.damaged-", 0) == 0) {
-            ++moved;
-            std::ifstream in(entry.path());
-            std::string kept;
-            std::getline(in, kept);
-            EXPECT_EQ(kept, "not a key");
+TEST_F(CipherKeyTest, TrailingBlanksAndLineEndsAreNotPartOfTheKey) {
+    const std::string key = kKey;
+    const struct {
+        const char* name;
+        std::string file;
+        bool wellFormed;
+    } cases[] = {
+        {"LF", key + "\n", true},
+        {"CRLF", key + "\r\n", true},
+        {"no line end", key, true},
+        {"blanks and tabs before CRLF", key + "  \t \r\n", true},
+        {"empty lines after", key + "\r\n\r\n\n", true},
+        {"a leading blank", " " + key + "\n", false},
+        {"a blank inside", key.substr(0, 16) + " " + key.substr(16) + "\n", false},
+        {"one character short", key.substr(1) + "\r\n", false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteKeyFileBytes(c.file);
+        engine::Log::Drain();
+        const CipherKey read = ReadCipherKey(profile);
+        if (c.wellFormed) {
+            EXPECT_EQ(read.source, CipherKeySource::KeyFile);
+            EXPECT_EQ(read.text, key);
+            EXPECT_TRUE(engine::Log::Drain().empty());
+        } else {
+            EXPECT_EQ(read.source, CipherKeySource::Made);
+            EXPECT_NE(read.text, key);
+            EXPECT_EQ(engine::Log::Drain().size(), 1u) << "a key file without a key is logged";
         }
-    EXPECT_EQ(moved, 1);
-    EXPECT_FALSE(engine::Log::Drain().empty());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// The preference store of a profile, opened under the profile's cipher key.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/preferences.h"
+
+namespace sandtown {
+
+// Opens the store and sets the profile's cipher key on VariableManager. The key and the store
+// are matched before anything is written, so that a wrong key never overwrites what only the
+// right key reads:
+// - a store whose protected values were not written with SANDTOWN_KEY is left untouched, and
+//   std::runtime_error says so;
+// - a store whose protected values were not written with the key file's key, or whose key file
+//   is missing or damaged, is moved aside together with the key file under one suffix (never
+//   deleted), and a fresh profile starts under a new key;
+// - a damaged key file beside a store with nothing protected in it is moved aside alone.
+// A profile whose key fits but that has no check value yet is given one.
+std::unique_ptr<engine::PreferenceStore> OpenProfileStore(const std::filesystem::path& profileDirectory);
+
+}  // namespace sandtown

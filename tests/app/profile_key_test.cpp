@@ -1,0 +1,230 @@
+// A profile and its cipher key: a key that does not fit the store never writes into it. With
+// SANDTOWN_KEY the program refuses and changes nothing; with the key file the store and the key
+// file are moved aside together and a fresh profile starts; the moved records still open with
+// their own key.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/game_session.h"
+#include "engine/frame_driver.h"
+#include "engine/log.h"
+#include "engine/sqlite_preferences.h"
+#include "foundation/character_record.h"
+#include "foundation/character_script.h"
+#include "foundation/variable_manager.h"
+
+namespace sandtown {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kOtherKey = "Zz9yXw8vUt7sRq6pOn5mLk4jIh3gFe2d";
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+class ProfileKeyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::unsetenv("SANDTOWN_KEY");
+        std::string pattern = (fs::path(::testing::TempDir()) / "sandtown-profile-key-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        profile = dir / "profile";
+    }
+    void TearDown() override {
+        ::unsetenv("SANDTOWN_KEY");
+        fs::remove_all(dir);
+    }
+
+    // A profile past its first run, with a record changed from the roster; remembers its key
+    // and its six record texts.
+    void MakeProfile() {
+        {
+            GameSession session(profile);
+            session.Begin("CompanyLogo");
+            CharacterRecordAt(0);
+            engine::FrameDriver(session.World()).RunFrames(2);
+            CharacterRecordAt(0).SetInt(CharacterRecord::Level, 5);
+            CharacterScript::LoadInstance().SaveData();
+        }
+        key = FirstLine(profile / "cipher.key");
+        records = Records(Store(), key);
+        ASSERT_EQ(records.size(), 6u);
+        ASSERT_EQ(CharacterRecord::FromText(records[0]).Int(CharacterRecord::Level), 5);
+        engine::Log::Drain();
+    }
+
+    fs::path Store() const { return profile / "preferences.sqlite"; }
+
+    static std::string FirstLine(const fs::path& file) {
+        std::ifstream in(file);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    }
+    // The deciphered record texts of a store file, under `keyText`.
+    static std::vector<std::string> Records(const fs::path& file, const std::string& keyText) {
+        engine::SqlitePreferenceStore store(file);
+        VariableManager::SetCipherKey(keyText);
+        std::vector<std::string> texts;
+        for (int i = 0; i < 6; ++i) texts.push_back(VariableManager::Decrypt(store.GetString("Data" + std::to_string(i))));
+        return texts;
+    }
+    // The profile's files whose names start with `prefix`.
+    std::vector<fs::path> Named(const std::string& prefix) const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(profile))
+            if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+        return found;
+    }
+    std::vector<std::string> Listing() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(profile)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // Runs the program headless on the profile for a few frames; its exit status.
+    int RunProgram(const std::string& keySetting, std::string& errors) const {
+        const fs::path errorFile = dir / "stderr";
+        const std::string command = "SANDTOWN_KEY=" + keySetting + " " + SANDTOWN_BINARY + " --profile '" +
+                                    profile.string() + "' --headless --frames 30 > /dev/null 2> '" +
+                                    errorFile.string() + "'";
+        const int status = std::system(command.c_str());
+        errors = ReadBytes(errorFile);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path dir;
+    fs::path profile;
+    std::string key;
+    std::vector<std::string> records;
+};
+
+TEST_F(ProfileKeyTest, AKeySettingThatDoesNotFitChangesNothingAndTheProgramFails) {
+    MakeProfile();
+    const std::string before = ReadBytes(Store());
+    const std::vector<std::string> files = Listing();
+
+    std::string errors;
+    EXPECT_NE(RunProgram(kOtherKey, errors), 0);
+    EXPECT_NE(errors.find("SANDTOWN_KEY"), std::string::npos) << errors;
+    EXPECT_NE(errors.find(profile.string()), std::string::npos) << "names the profile: " << errors;
+    EXPECT_EQ(errors.find(kOtherKey), std::string::npos) << "never the key";
+    EXPECT_EQ(errors.find("replaced"), std::string::npos) << "no record is touched: " << errors;
+    EXPECT_EQ(ReadBytes(Store()), before) << "not a byte written";
+    EXPECT_EQ(Listing(), files);
+
+    EXPECT_EQ(RunProgram(key, errors), 0) << errors;
+    EXPECT_EQ(Records(Store(), key), records) << "the profile's own key, set, still opens it";
+}
+
+TEST_F(ProfileKeyTest, AKeyFileThatDoesNotFitTakesTheStoreAsideWithIt) {
+    const struct {
+        const char* name;
+        bool keyFileThere;
+        std::string keyFile;  // (when there)
+    } cases[] = {
+        {"another well-formed key", true, std::string(kOtherKey) + "\n"},
+        {"a damaged key file", true, "a key cut sh"},
+        {"no key file", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(profile);
+        MakeProfile();
+        if (c.keyFileThere) {
+            WriteBytes(profile / "cipher.key", c.keyFile);
+        } else {
+            fs::remove(profile / "cipher.key");
+        }
+
+        std::string newKey;
+        {
+            GameSession session(profile);
+            EXPECT_FALSE(session.World().Prefs().HasKey("FirstStart")) << "a fresh profile";
+            EXPECT_TRUE(session.World().Prefs().HasKey("CipherKeyCheck"));
+            newKey = FirstLine(profile / "cipher.key");
+        }
+        EXPECT_NE(newKey, key);
+        EXPECT_EQ(newKey.size(), 32u);
+
+        const auto stores = Named("preferences.sqlite.set-aside-");
+        ASSERT_EQ(stores.size(), 1u);
+        const std::string suffix = stores[0].filename().string().substr(std::string("preferences.sqlite").size());
+        const auto keyFiles = Named("cipher.key.");
+        if (c.keyFileThere) {
+            ASSERT_EQ(keyFiles.size(), 1u);
+            EXPECT_EQ(keyFiles[0].filename().string(), "cipher.key" + suffix) << "one suffix for both";
+            EXPECT_EQ(ReadBytes(keyFiles[0]), c.keyFile) << "the key file is kept as it was";
+        } else {
+            EXPECT_TRUE(keyFiles.empty());
+        }
+        bool said = false;
+        for (const auto& line : engine::Log::Drain()) said = said || line.text.find(stores[0].string()) != std::string::npos;
+        EXPECT_TRUE(said) << "the log says where the store went";
+
+        EXPECT_EQ(Records(stores[0], key), records) << "the records moved aside open with their own key, unchanged";
+    }
+}
+
+TEST_F(ProfileKeyTest, AKeyFileWithAnotherLineEndOpensTheProfileAsItIs) {
+    MakeProfile();
+    for (const std::string ending : {"\r\n", "  \t\n", ""}) {
+        SCOPED_TRACE(::testing::PrintToString(ending));
+        WriteBytes(profile / "cipher.key", key + ending);
+        const std::vector<std::string> files = Listing();
+        {
+            GameSession session(profile);
+            EXPECT_EQ(session.World().Prefs().GetInt("FirstStart"), 1);
+        }
+        EXPECT_EQ(Listing(), files) << "nothing moved or made";
+        EXPECT_EQ(ReadBytes(profile / "cipher.key"), key + ending) << "the key file is left as it is";
+        EXPECT_EQ(Records(Store(), key), records);
+    }
+}
+
+TEST_F(ProfileKeyTest, AProfileFromBeforeTheCheckValueGetsOne) {
+    MakeProfile();
+    {
+        engine::SqlitePreferenceStore store(Store());
+        ASSERT_TRUE(store.HasKey("CipherKeyCheck")) << "a new profile has one from the start";
+        store.DeleteKey("CipherKeyCheck");
+    }
+    { GameSession session(profile); }
+    engine::SqlitePreferenceStore store(Store());
+    ASSERT_TRUE(store.HasKey("CipherKeyCheck"));
+    VariableManager::SetCipherKey(key);
+    EXPECT_NO_THROW(VariableManager::Decrypt(store.GetString("CipherKeyCheck")));
+    EXPECT_TRUE(Named("preferences.sqlite.set-aside-").empty());
+    EXPECT_EQ(Records(Store(), key), records);
+}
+
+TEST_F(ProfileKeyTest, ADamagedKeyFileBesideNothingProtectedIsMovedAsideAlone) {
+    {
+        engine::SqlitePreferenceStore store(Store());
+        store.SetString("NowLanguage", "French");
+    }
+    WriteBytes(profile / "cipher.key", "damaged\n");
+    { GameSession session(profile); }
+    const auto keyFiles = Named("cipher.key.damaged-");
+    ASSERT_EQ(keyFiles.size(), 1u);
+    EXPECT_EQ(ReadBytes(keyFiles[0]), "damaged\n");
+    EXPECT_EQ(FirstLine(profile / "cipher.key").size(), 32u);
+    EXPECT_TRUE(Named("preferences.sqlite.set-aside-").empty());
+    EXPECT_EQ(engine::SqlitePreferenceStore(Store()).GetString("NowLanguage"), "French") << "the store is kept";
+}
+
+}  // namespace
+}  // namespace sandtown
