@@ -7,6 +7,7 @@
 
 #include "engine/errors.h"
 #include "engine/log.h"
+#include "engine/world.h"
 #include "foundation/global_script.h"
 #include "foundation/number_text.h"
 #include "foundation/saved_values.h"
@@ -38,6 +39,16 @@ std::optional<CharacterRecord> ParseRecord(const std::string& text, std::string&
         return std::nullopt;
     }
     return record;
+}
+
+// Keeps the stored text of a record about to be replaced under a key of its own, next to an
+// earlier one rather than over it, and returns that key.
+std::string KeepAside(const std::string& key, const std::string& stored) {
+    const engine::PreferenceStore& store = engine::World::Current().Prefs();
+    std::string aside = key + ".damaged";
+    for (int n = 2; store.HasKey(aside); ++n) aside = key + ".damaged-" + FormatInt(n);
+    saved::WriteText(aside, stored);
+    return aside;
 }
 
 }  // namespace
@@ -104,8 +115,10 @@ void CharacterScript::LoadData() {
             why = stored.empty() ? "is missing" : std::string("cannot be deciphered (") + error.what() + ")";
         }
         if (!record) {
-            engine::Log::Warning("character record \"" + DataKey(i) + "\" " + why +
-                                 "; it is replaced by the character's first-run record");
+            const std::string kept =
+                stored.empty() ? std::string() : "; its stored text is kept under \"" + KeepAside(DataKey(i), stored) + "\"";
+            engine::Log::Warning("character record \"" + DataKey(i) + "\" " + why + kept +
+                                 " and it is replaced by the character's first-run record");
             record = RosterRecord(i);
             repaired = true;
         }

@@ -2,6 +2,12 @@
 // repair of damaged records, and the equipped-character values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/errors.h"
@@ -96,15 +102,65 @@ TEST_F(CharacterRecordsTest, DamagedOrMissingRecordsAreRepairedFromTheRoster) {
     store.DeleteKey("Data4");
     engine::Log::Drain();
 
+    const std::string tenPieces = store.GetString("Data2");
+    const std::string badLevel = store.GetString("Data3");
+
     Characters().LoadData();
     EXPECT_EQ(Holder().ReadCharacterData(0)->Int(CharacterRecord::Level), 5) << "sound records are kept";
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(Holder().ReadCharacterData(i)->Joined(), RosterRecord(i).Joined()) << i;
         EXPECT_EQ(SavedText(i), RosterRecord(i).Joined()) << "the repair is saved";
     }
+    EXPECT_EQ(store.GetString("Data1.damaged"), "garbage") << "what was stored is kept aside";
+    EXPECT_EQ(store.GetString("Data2.damaged"), tenPieces);
+    EXPECT_EQ(store.GetString("Data3.damaged"), badLevel);
+    EXPECT_FALSE(store.HasKey("Data4.damaged")) << "a missing record leaves nothing to keep";
     int warnings = 0;
-    for (const auto& line : engine::Log::Drain()) warnings += line.text.find("character record") != std::string::npos;
+    for (const auto& line : engine::Log::Drain()) {
+        if (line.text.find("character record") == std::string::npos) continue;
+        ++warnings;
+        if (line.text.find("\"Data1\"") != std::string::npos)
+            EXPECT_NE(line.text.find("kept under \"Data1.damaged\""), std::string::npos) << line.text;
+    }
     EXPECT_EQ(warnings, 4);
+
+    // Damaged again: the earlier text stays where it was kept.
+    store.SetString("Data1", "more garbage");
+    Characters().LoadData();
+    EXPECT_EQ(store.GetString("Data1.damaged"), "garbage");
+    EXPECT_EQ(store.GetString("Data1.damaged-2"), "more garbage");
+}
+
+TEST_F(CharacterRecordsTest, ARecordEncipheredByTheOpensslToolLoads) {
+    if (std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl command";
+    Characters().BaseCharacterSettingPractice();
+    std::string dir = (std::filesystem::path(::testing::TempDir()) / "records-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const std::string record = "2,1,Ansel Marrowick,6,26,7,45,112,3,112,2";
+    std::ofstream(dir + "/plain", std::ios::binary) << record;
+    std::ofstream(dir + "/iv", std::ios::binary) << "0123456789abcdef";
+    std::string keyHex;
+    for (const char c : std::string(testing::kTestCipherKey)) {
+        char byte[3];
+        std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned char>(c));
+        keyHex += byte;
+    }
+    // The saved form, IV then cipher text, in the tool's Base64 wrapped at 64 characters.
+    const std::string command = "{ cat '" + dir + "/iv'; openssl enc -aes-256-cbc -K " + keyHex +
+                                " -iv 30313233343536373839616263646566 -in '" + dir + "/plain'; } | openssl base64 > '" +
+                                dir + "/out'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(dir + "/out", std::ios::binary);
+    const std::string wrapped((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(std::count(wrapped.begin(), wrapped.end(), '\n'), 2) << wrapped;
+
+    game.world.Prefs().SetString("Data2", wrapped);
+    engine::Log::Drain();
+    Characters().LoadData();
+    EXPECT_EQ(Holder().ReadCharacterData(2)->Joined(), record);
+    EXPECT_TRUE(engine::Log::Drain().empty()) << "nothing to repair";
+    EXPECT_FALSE(game.world.Prefs().HasKey("Data2.damaged"));
 }
 
 TEST_F(CharacterRecordsTest, SlotAccessIsChecked) {
