@@ -26,6 +26,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/trim.h"
+#include "engine/sdl/font_coverage.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/platform.h"
 #include "foundation/developer_mode.h"
@@ -170,7 +171,10 @@ int RunScript(engine::World& world, const std::string& source, engine::sdl::Plat
             window->Render();
         }
     };
-    sandtown::ScriptDriver driver(world, screenshot, afterFrame);
+    // Which characters no installed font has, known without a window.
+    engine::sdl::FontCoverage coverage;
+    auto missingGlyphs = [&coverage](const engine::Text& text) { return coverage.Missing(text.font, text.text); };
+    sandtown::ScriptDriver driver(world, screenshot, afterFrame, missingGlyphs);
     ScriptReader reader(source);
     while (!quitRequested && !driver.QuitRequested()) {
         auto next = reader.Next(std::chrono::milliseconds(window ? 16 : 1000));

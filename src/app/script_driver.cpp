@@ -39,7 +39,7 @@ void WriteColor(JsonWriter& json, const engine::Color& c) {
     json.BeginArray().Number(c.r).Number(c.g).Number(c.b).Number(c.a).EndArray();
 }
 
-void WriteObject(JsonWriter& json, const engine::Object& object) {
+void WriteObject(JsonWriter& json, const engine::Object& object, const ScriptDriver::MissingGlyphs& missingGlyphs) {
     const engine::Rect r = object.WorldRect();
     const auto* image = object.GetComponent<engine::Image>();
     const auto* text = object.GetComponent<engine::Text>();
@@ -53,21 +53,27 @@ void WriteObject(JsonWriter& json, const engine::Object& object) {
     if (image && !image->sprite.Empty()) json.String(image->sprite.name); else json.Null();
     json.Key("text");
     if (text) json.String(text->text); else json.Null();
+    json.Key("missing");
+    if (text && missingGlyphs) json.String(missingGlyphs(*text)); else json.Null();
     json.Key("color");
     if (image) WriteColor(json, image->color); else if (text) WriteColor(json, text->color); else json.Null();
     json.EndObject();
 }
 
-void WriteTree(JsonWriter& json, const engine::Object& object) {
+void WriteTree(JsonWriter& json, const engine::Object& object, const ScriptDriver::MissingGlyphs& missingGlyphs) {
     if (object.IsDestroyed()) return;
-    WriteObject(json, object);
-    for (const auto& child : object.Children()) WriteTree(json, *child);
+    WriteObject(json, object, missingGlyphs);
+    for (const auto& child : object.Children()) WriteTree(json, *child, missingGlyphs);
 }
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(engine::World& world, Screenshot screenshot, AfterFrame afterFrame)
-    : world_(world), screenshot_(std::move(screenshot)), afterFrame_(std::move(afterFrame)) {}
+ScriptDriver::ScriptDriver(engine::World& world, Screenshot screenshot, AfterFrame afterFrame,
+                           MissingGlyphs missingGlyphs)
+    : world_(world),
+      screenshot_(std::move(screenshot)),
+      afterFrame_(std::move(afterFrame)),
+      missingGlyphs_(std::move(missingGlyphs)) {}
 
 std::string ScriptDriver::Execute(std::string_view line) {
     const auto [command, arguments] = FirstWord(line);
@@ -143,11 +149,11 @@ std::string ScriptDriver::Tree(std::string_view path) {
     JsonWriter json;
     json.BeginObject().Key("ok").Bool(true).Key("objects").BeginArray();
     if (path.empty()) {
-        for (const auto& root : world_.Roots()) WriteTree(json, *root);
+        for (const auto& root : world_.Roots()) WriteTree(json, *root, missingGlyphs_);
     } else {
         const engine::Object* object = world_.FindObject(path);
         if (!object) return Failure("no object at \"" + std::string(path) + "\"");
-        WriteTree(json, *object);
+        WriteTree(json, *object, missingGlyphs_);
     }
     json.EndArray().EndObject();
     return json.Text();

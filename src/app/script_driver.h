@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui.h"
 #include "engine/world.h"
 
 namespace sandtown {
@@ -16,8 +17,12 @@ public:
     using Screenshot = std::function<bool(const std::string& file, std::string& error)>;
     // Called after each frame the driver runs (the window draws it).
     using AfterFrame = std::function<void()>;
+    // The characters of a text that no installed font can draw ("" when it draws them all).
+    using MissingGlyphs = std::function<std::string(const engine::Text&)>;
 
-    ScriptDriver(engine::World& world, Screenshot screenshot, AfterFrame afterFrame = {});
+    // Without `missingGlyphs`, `tree` cannot tell and reports null for them.
+    ScriptDriver(engine::World& world, Screenshot screenshot, AfterFrame afterFrame = {},
+                 MissingGlyphs missingGlyphs = {});
 
     // Runs one command and returns its answer; every answer has "ok", and "error" when not ok.
     std::string Execute(std::string_view line);
@@ -37,6 +42,7 @@ private:
     engine::World& world_;
     Screenshot screenshot_;
     AfterFrame afterFrame_;
+    MissingGlyphs missingGlyphs_;
     bool quit_ = false;
 };
 

@@ -105,7 +105,9 @@ TEST_P(LoopScreensTest, EveryScreenOfTheLoop) {
 
     Open("CreditScene", 1.5);
     Shot("credits");
-    game.frames.RunSeconds(8.5 * 4);
+    game.frames.RunSeconds(8.5 * 2);
+    Shot("credits-languages");  // the third page names the four languages, each in its own script
+    game.frames.RunSeconds(8.5 * 2);
     Shot("credits-fonts");
 }
 

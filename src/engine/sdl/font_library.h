@@ -1,11 +1,12 @@
-// Fonts by resource, resolved through fontconfig to installed files and opened lazily per size.
+// Installed font faces opened lazily per pixel size, and which face draws which character.
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
-#include "engine/ui.h"
+#include "engine/sdl/font_coverage.h"
 
 struct _TTF_Font;
 
@@ -18,21 +19,15 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // The font at a pixel size; the engine's default font for none or a font that is not
-    // installed (with one log line per missing font). Null only when no font at all exists.
-    _TTF_Font* Get(const FontRef& font, int pixelSize);
-    // The file a font resolves to ("" when none).
-    std::string FileOf(const FontRef& font);
+    FontCoverage& Coverage() { return coverage_; }
+    // A face at a pixel size; the default font's face when this one cannot be opened (with
+    // one log line per file). Null only when no font at all can be opened.
+    _TTF_Font* Get(const FontFace& face, int pixelSize);
 
 private:
-    struct FontFile {
-        std::string path;
-        int index = 0;
-    };
-    const FontFile& Resolve(const std::string& pattern, const std::string& name);
-
-    std::map<std::string, FontFile> files_;                       // by pattern
+    FontCoverage coverage_;
     std::map<std::tuple<std::string, int, int>, _TTF_Font*> open_;  // by path, index, size
+    std::set<FontFace> unopenable_;
 };
 
 }  // namespace engine::sdl
