@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -13,13 +15,9 @@ struct Glyph {
 std::vector<Glyph> Decode(std::string_view text) {
     std::vector<Glyph> glyphs;
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-        const std::size_t size = std::min(length, text.size() - i);
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < size; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        glyphs.push_back({text.substr(i, size), code});
-        i += size;
+        const Utf8Character c = Utf8CharacterAt(text, i);
+        glyphs.push_back({text.substr(i, c.size), c.code});
+        i += c.size;
     }
     return glyphs;
 }

@@ -89,6 +89,15 @@ TEST(ScriptedDriver, DrivesAChapterSceneThroughItsCommands) {
     EXPECT_EQ(answers[14], R"x({"ok":true})x") << "nothing runs after quit";
 }
 
+TEST(ScriptedDriver, TheTreeTellsWhichCharactersNoFontCanDrawWithoutAWindow) {
+    // The French start button's mark is not in the French font; another installed font has it.
+    const auto answers = Drive({"load FirstLanguageScene", "tap Canvas/ChooseLanguage/Language2",
+                                "tree Canvas/GameStart/StartButton", "quit"});
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_TRUE(Has(answers[2], R"x("picture":"ButtonGreen","text":null,"missing":null,)x")) << answers[2];
+    EXPECT_TRUE(Has(answers[2], R"x("text":"▶","missing":"",)x")) << answers[2];
+}
+
 TEST(ScriptedDriver, ScreenshotsWorkWithoutAWindow) {
     const auto file = std::filesystem::path(::testing::TempDir()) / "sandtown-driver-shot.png";
     std::filesystem::remove(file);

@@ -1,12 +1,41 @@
-// Text taken as UTF-8: valid sequences pass unchanged, every broken byte becomes U+FFFD.
+// Reading UTF-8 a character at a time: well-formed characters whole, anything else a byte at a
+// time as U+FFFD; and outside text made valid, every broken byte replaced.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/utf8.h"
 
 namespace engine {
 namespace {
+
+std::vector<char32_t> Read(std::string_view text) {
+    std::vector<char32_t> codes;
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Character c = Utf8CharacterAt(text, at);
+        codes.push_back(c.code);
+        at += c.size;
+    }
+    return codes;
+}
+
+TEST(Utf8, ReadsWellFormedCharactersWholeAndEveryOtherByteAlone) {
+    const struct {
+        std::string text;
+        std::vector<char32_t> codes;
+    } cases[] = {
+        {"aé▶한\U0010FFFD", {U'a', U'é', U'▶', U'한', U'\U0010FFFD'}},
+        {"\x80z", {0xFFFD, U'z'}},                      // a continuation byte with no lead
+        {"\xED\x95", {0xFFFD, 0xFFFD}},                 // cut short at the end
+        {"\xC0\xAF", {0xFFFD, 0xFFFD}},                 // an overlong '/'
+        {"\xE0\x80\xAF", {0xFFFD, 0xFFFD, 0xFFFD}},     // another
+        {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},     // a surrogate
+        {"\xF4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},  // past U+10FFFF
+        {"\xE2\x96x", {0xFFFD, 0xFFFD, U'x'}},          // a lead whose character breaks off
+    };
+    for (const auto& c : cases) EXPECT_EQ(Read(c.text), c.codes) << c.text;
+}
 
 TEST(ValidUtf8, ReplacesEachBrokenByteAndKeepsValidText) {
     const std::string kReplacement = "\xEF\xBF\xBD";
