@@ -6,7 +6,10 @@ Utf8Character Utf8CharacterAt(std::string_view text, std::size_t at) {
     constexpr Utf8Character kStray{U'\uFFFD', 1};
     const auto lead = static_cast<unsigned char>(text[at]);
     if (lead < 0x80) return {lead, 1};
-    const std::size_t size = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    const std::size_t size = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
     if (size == 0 || at + size > text.size()) return kStray;
     char32_t code = lead & (0x7F >> size);
     for (std::size_t k = 1; k < size; ++k) {

@@ -6,14 +6,25 @@
 #include <vector>
 
 #include "app/script_driver.h"
+#include "content/content.h"
+#include "engine/resources.h"
 #include "engine/sdl/font_coverage.h"
+#include "foundation/interface_text_table.h"
+#include "foundation/story_scripts.h"
 #include "support/driver_tree.h"
 #include "support/game_world.h"
 
 namespace sandtown {
+namespace assets {
+extern const std::string_view kCreditsTexts;
+extern const std::string_view kRulesTexts;
+}  // namespace assets
+
 namespace {
 
 constexpr const char* kLanguages[] = {"Korean", "English", "French", "Japanese"};
+// The font resource of each language, in the same order.
+constexpr const char* kLanguageFonts[] = {"Korean", "English", "LiberationSans SDF", "Japanese"};
 
 // Driver commands; "{i}" stands for the language's index. Each "tree" is checked.
 struct Visit {
@@ -24,10 +35,11 @@ struct Visit {
 const Visit kVisits[] = {
     {"the language choice and its start button",
      {"load FirstLanguageScene", "wait 1", "tree", "tap Canvas/ChooseLanguage/Language{i}", "tree"}},
-    {"the start page and its options menu", {"load StartingScene", "wait 1", "tree", "tap Canvas/OptionsButton", "tree"}},
+    {"the start page and its options menu",
+     {"load StartingScene", "wait 1", "tree", "tap Canvas/OptionsButton", "tree"}},
     {"the region and village choices",
-     {"load ChooseChapterScene", "wait 1", "tap Canvas/Chapter1", "tree", "set NowChapter int 1", "load ChooseStagerScene",
-      "wait 1", "tap Canvas/Chapter1/Stage1", "tree", "tap Canvas/GameStartButton", "tree"}},
+     {"load ChooseChapterScene", "wait 1", "tap Canvas/Chapter1", "tree", "set NowChapter int 1",
+      "load ChooseStagerScene", "wait 1", "tap Canvas/Chapter1/Stage1", "tree", "tap Canvas/GameStartButton", "tree"}},
     {"the stats screen", {"load StatScene", "wait 1", "tree"}},
     {"the shop", {"load ShopScene", "wait 1", "tree", "tap Canvas/ItemTab", "tree"}},
     {"a board and its info panel",
@@ -68,6 +80,32 @@ TEST(TextCoverage, EveryTextOfTheScreensHasAGlyphForEachCharacter) {
                 }
                 EXPECT_GT(texts, 0) << "no text after: " << command;
             }
+        }
+    }
+}
+
+// Beyond what the screens show at one moment: every text of the tables and every story line,
+// in the font of its language.
+TEST(TextCoverage, EveryTextOfTheTablesAndTheStoriesHasAGlyphForEachCharacter) {
+    engine::Resources resources;
+    content::RegisterGameFonts(resources);
+    engine::sdl::FontCoverage coverage;
+    for (const TextTable& table : {InterfaceTexts(), ParseTextTable(assets::kCreditsTexts),
+                                   ParseTextTable(assets::kRulesTexts)}) {
+        for (const auto& [id, texts] : table.entries)
+            for (int language = 0; language < 4; ++language)
+                EXPECT_EQ(coverage.Missing(resources.LoadFont(kLanguageFonts[language]), texts[language]), "")
+                    << id.key << " " << id.argument.value_or(-1) << " " << kLanguages[language];
+    }
+    // The scripts hold Korean, English and Japanese lines.
+    constexpr int kScriptLanguages[] = {0, 1, 3};
+    for (int id = 0; id < kStoryScriptCount; ++id) {
+        const StoryScriptText& script = EmbeddedStoryScript(static_cast<StoryScriptId>(id));
+        for (int column = 0; column < 3; ++column) {
+            const int language = kScriptLanguages[column];
+            for (const std::string& line : script.lines[column])
+                EXPECT_EQ(coverage.Missing(resources.LoadFont(kLanguageFonts[language]), line), "")
+                    << StoryScriptName(static_cast<StoryScriptId>(id)) << ": " << line;
         }
     }
 }

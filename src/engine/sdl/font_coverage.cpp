@@ -76,7 +76,8 @@ FontCoverage::Family& FontCoverage::FamilyOf(const FontRef& font) {
             for (int n = 0; FcPatternGetString(match, FC_FAMILY, n, &found) == FcResultMatch; ++n)
                 familyFound = familyFound || Lowered(reinterpret_cast<char*>(found)) == wantedFamily;
             if (!familyFound && pattern != kDefaultPattern)
-                Log::Warning("font \"" + name + "\" (" + pattern + ") is not installed; using " + family.own->first.path);
+                Log::Warning("font \"" + name + "\" (" + pattern + ") is not installed; using " +
+                             family.own->first.path);
             FcPatternDestroy(match);
         }
     }
@@ -139,7 +140,8 @@ std::string FontCoverage::Missing(const FontRef& font, std::string_view text) {
     std::set<char32_t> listed;
     for (std::size_t at = 0; at < text.size();) {
         const Utf8Character c = Utf8CharacterAt(text, at);
-        if (!IsBlank(c.code) && !Draws(family, c.code) && listed.insert(c.code).second) missing += text.substr(at, c.size);
+        if (!IsBlank(c.code) && !Draws(family, c.code) && listed.insert(c.code).second)
+            missing += text.substr(at, c.size);
         at += c.size;
     }
     return missing;

@@ -25,8 +25,8 @@ TextTextures::~TextTextures() {
 }
 
 TextTextures::Rendered TextTextures::Get(const Text& text, int pixelSize, int boxWidth, int boxHeight) {
-    Key key{text.font ? text.font->pattern : std::string(), text.text, pixelSize, boxWidth, boxHeight, static_cast<int>(text.alignment),
-            text.wrap ? 1 : 0};
+    Key key{text.font ? text.font->pattern : std::string(), text.text, pixelSize, boxWidth, boxHeight,
+            static_cast<int>(text.alignment), text.wrap ? 1 : 0};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUse = frame_;
         return it->second.rendered;
