@@ -100,10 +100,14 @@ const FontCoverage::KnownFace* FontCoverage::Draws(Family& family, char32_t c) {
         family.nearest = FcFontSort(nullptr, family.wanted, FcTrue, nullptr, &result);
     }
     for (int i = 0; family.nearest && i < family.nearest->nfont && !it->second; ++i) {
+        const FcPattern* font = family.nearest->fonts[i];
+        // Bitmap fonts come in a few sizes only; a text is drawn at any size.
+        FcBool scalable = FcTrue;
+        FcPatternGetBool(font, FC_SCALABLE, 0, &scalable);
         FcCharSet* characters = nullptr;
-        if (FcPatternGetCharSet(family.nearest->fonts[i], FC_CHARSET, 0, &characters) == FcResultMatch &&
+        if (scalable && FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch &&
             FcCharSetHasChar(characters, c))
-            it->second = Know(family.nearest->fonts[i]);
+            it->second = Know(font);
     }
     if (!it->second && !IsBlank(c) && reported_.insert(c).second)
         Log::Warning("no installed font has the character " + CodeName(c) + "; it shows as a box");
