@@ -25,7 +25,7 @@ public:
     };
     static constexpr int kSlots = 11;
 
-    // A record the holder makes before anything is loaded: eleven unset slots.
+    // A new record: eleven unset slots.
     CharacterRecord() : slots_(kSlots) {}
     // One slot per piece of a saved text split at every ",".
     static CharacterRecord FromText(std::string_view text);

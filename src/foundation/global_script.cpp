@@ -13,16 +13,29 @@ GlobalScript& GlobalScript::Instance() {
     world.DontDestroyOnLoad(object);
     container = &object;
     current = &holder;
+    holder.FillRecords();
     return holder;
+}
+
+// The records are filled when the holder is made, not when it starts: the first access is
+// often a start call of another component (a board's awakening power, a stage screen's
+// summary), and the holder's own start only comes after that call has returned.
+void GlobalScript::FillRecords() {
+    CharacterScript& characters = CharacterScript::LoadInstance();
+    if (characters.FirstStart() != 0) {
+        characters.LoadData();
+        return;
+    }
+    // Nothing saved yet. The roster is saved once, by the start page's first run or else by
+    // this holder's start; until then it is only the working copy.
+    for (int i = 0; i < 6; ++i) RecordOf(i) = RosterRecord(i);
 }
 
 void GlobalScript::Start() {
     CharacterScript& characters = CharacterScript::LoadInstance();
-    if (characters.FirstStart() == 0) {
-        characters.BaseCharacterSettingPractice();
-        characters.SetFirstStart(1);
-    }
-    characters.LoadData();
+    if (characters.FirstStart() != 0) return;
+    characters.BaseCharacterSettingPractice();
+    characters.SetFirstStart(1);
 }
 
 CharacterRecord& GlobalScript::RecordOf(int i) {

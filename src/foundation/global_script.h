@@ -12,8 +12,9 @@ namespace sandtown {
 
 class GlobalScript : public engine::Component {
 public:
-    // The holder, created on first access on an object kept across scene loads. Its records
-    // stay unset until it starts, after the callback that created it has returned.
+    // The holder, created on first access on an object kept across scene loads. It holds the
+    // saved records from that access on; before the first run's roster has been saved it holds
+    // the roster unsaved, and its start saves it unless the start page has done so by then.
     static GlobalScript& Instance();
 
     // The record of character i itself (callers change slots in place, then save), or none
@@ -31,6 +32,7 @@ protected:
 private:
     friend class CharacterScript;
     CharacterRecord& RecordOf(int i);
+    void FillRecords();
 };
 
 }  // namespace sandtown

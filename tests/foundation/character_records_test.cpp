@@ -42,16 +42,14 @@ TEST_F(CharacterRecordsTest, FirstRunRosterIsSavedEnciphered) {
     for (int i = 1; i < 6; ++i) EXPECT_EQ(Holder().ReadCharacterData(i)->Text(CharacterRecord::Owned), "0");
 }
 
-TEST_F(CharacterRecordsTest, TheHolderStartsUnsetAndLoadsAfterTheFrameThatMadeIt) {
-    CharacterRecord* zero = Holder().ReadCharacterData(0);
-    ASSERT_NE(zero, nullptr);
-    EXPECT_FALSE(zero->IsSet(CharacterRecord::Num));
-    EXPECT_EQ(zero->Int(CharacterRecord::Owned), 0);
+TEST_F(CharacterRecordsTest, OnAFirstRunTheHolderHoldsTheRosterAndItsStartSavesIt) {
+    EXPECT_EQ(Holder().ReadCharacterData(0)->Joined(), RosterRecord(0).Joined()) << "in the frame that made it";
+    EXPECT_FALSE(game.world.Prefs().HasKey("Data0")) << "nothing saved before the holder starts";
     EXPECT_EQ(Characters().FirstStart(), 0);
 
     game.frames.RunFrames(1);
     EXPECT_EQ(Characters().FirstStart(), 1) << "the holder's start writes the roster on a first run";
-    EXPECT_EQ(Holder().ReadCharacterData(0)->Int(CharacterRecord::Owned), 1);
+    EXPECT_EQ(SavedText(5), RosterRecord(5).Joined());
     EXPECT_EQ(Holder().ReadCharacterData(6), nullptr);
     EXPECT_EQ(Holder().ReadCharacterData(-1), nullptr);
 
@@ -59,6 +57,23 @@ TEST_F(CharacterRecordsTest, TheHolderStartsUnsetAndLoadsAfterTheFrameThatMadeIt
     engine::Ref<GlobalScript> holder = &Holder();
     game.world.LoadSceneNow("StartingScene");
     EXPECT_TRUE(holder);
+}
+
+TEST_F(CharacterRecordsTest, TheHolderHoldsTheSavedRecordsFromTheAccessThatMadeIt) {
+    engine::PreferenceStore& store = game.world.Prefs();
+    for (int i = 0; i < 6; ++i) {
+        CharacterRecord record = RosterRecord(i);
+        record.SetInt(CharacterRecord::SuperPower, i == 2 ? 3 : 0);
+        store.SetString("Data" + std::to_string(i), VariableManager::Encrypt(record.Joined()));
+    }
+    Characters().SetFirstStart(1);
+    const std::string saved = store.GetString("Data2");
+
+    EXPECT_EQ(Holder().ReadCharacterData(2)->Text(CharacterRecord::SuperPower), "3") << "in the frame that made it";
+    Holder().ReadCharacterData(2)->SetInt(CharacterRecord::Level, 4);  // changed, not saved yet
+    game.frames.RunFrames(1);
+    EXPECT_EQ(Holder().ReadCharacterData(2)->Int(CharacterRecord::Level), 4) << "its start loads nothing over it";
+    EXPECT_EQ(store.GetString("Data2"), saved) << "and saves nothing";
 }
 
 TEST_F(CharacterRecordsTest, ExperienceAboveAHundredIsCutWhenRead) {
