@@ -10,6 +10,7 @@
 #include "foundation/sound_manager.h"
 #include "menus/choose_stage_manager.h"
 #include "support/roster_fixture.h"
+#include "support/stored_profile.h"
 
 namespace sandtown {
 namespace {
@@ -135,6 +136,30 @@ TEST_F(SelectionScreensTest, CrownsAndHousesShowEachVillagesRecord) {
     EXPECT_EQ(picture("Canvas/Chapter1/Stage3/Crown"), "Crown");
     EXPECT_EQ(picture("Canvas/Chapter1/Stage3/House"), "CrownEmpty");
 }
+
+// A selection screen as the first scene of a run shows the equipped character from the
+// stored records.
+class FirstSceneTest : public testing::SceneFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FirstSceneTest, ShowsTheStoredRecordOfTheEquippedCharacter) {
+    CharacterRecord deputy = RosterRecord(2);
+    deputy.SetInt(CharacterRecord::Owned, 1);
+    deputy.SetInt(CharacterRecord::Level, 4);
+    deputy.Set(CharacterRecord::Exp, "25");
+    deputy.SetInt(CharacterRecord::Fatigue, 57);
+    deputy.SetInt(CharacterRecord::SuperPower, 3);
+    testing::StoreProfile(game.world.Prefs(), deputy);
+    LanguageManager::LoadInstance().LanguageSetting(1);
+    VariableManager::LoadInstance().SetNowChapter(4);
+    Open(GetParam());
+    EXPECT_EQ(Text("Canvas/CharacterPanel/Level"), "4");
+    EXPECT_EQ(Text("Canvas/CharacterPanel/Fatigue"), "57");
+    EXPECT_FLOAT_EQ(At("Canvas/CharacterPanel/ExpBarBack/ExpBar").GetComponent<engine::Image>()->fillAmount, 0.25f);
+    EXPECT_TRUE(At("Canvas/CharacterPanel/Badge").ActiveSelf());
+    EXPECT_EQ(At("Canvas/CharacterPanel/Badge").GetComponent<engine::Image>()->sprite.name, "Badge3");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, FirstSceneTest, ::testing::Values("ChooseChapterScene", "ChooseStagerScene"));
 
 }  // namespace
 }  // namespace sandtown
