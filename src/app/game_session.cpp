@@ -27,15 +27,6 @@ GameSession::GameSession(const std::filesystem::path& profileDirectory) {
 
 void GameSession::Begin(const std::string& firstScene) {
     if (!world_.Scenes().IndexOf(firstScene)) throw std::invalid_argument("there is no scene named " + firstScene);
-    // A board opened straight from the command line plays as that chapter.
-    for (int chapter = 1; chapter <= 6; ++chapter) {
-        if (firstScene != "Chapter" + std::to_string(chapter) + "Scene") continue;
-        VariableManager& variables = VariableManager::LoadInstance();
-        if (variables.NowChapter() != chapter) {
-            engine::Log::Info("opening " + firstScene + " directly: NowChapter is now " + std::to_string(chapter));
-            variables.SetNowChapter(chapter);
-        }
-    }
     world_.LoadSceneNow(firstScene);
 }
 

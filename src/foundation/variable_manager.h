@@ -64,7 +64,11 @@ public:
     static inline int WizardOn = 0;  // 0 none this stage, 1 rolled on the current build, 2 placed
     static inline int MonsterCount = 0;
     static inline int BrokenManaCount = 0;
+    // A new stage: area 1, no stream broken, no monster hit, no wizard.
+    static void ResetStageCounters();
 
+    // The chapter of the board scene this manager belongs to (set in the scene); 0 elsewhere.
+    int SceneChapter = 0;
     // The board on screen, counted afresh at the start of every area.
     engine::Ref<ManaManager> manaManager;
     engine::Ref<engine::Object> ManaObject;  // carries the board generator
@@ -81,6 +85,9 @@ public:
     void CountAllStart();
 
 protected:
+    // In a board scene opened directly, without the stage choice: makes it play as its own
+    // chapter from area 1.
+    void Awake() override;
     // The stage start: binds the board and counts it, in the board scenes and in a marathon.
     void Start() override;
 

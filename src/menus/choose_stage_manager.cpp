@@ -88,10 +88,7 @@ void ChooseStageManager::ClickThisStage(int thisStage) {
 }
 
 void ChooseStageManager::DifficultySettingFonction(int thisStage) {
-    VariableManager::NowPhaseNumber = 1;
-    VariableManager::BrokenManaCount = 0;
-    VariableManager::MonsterCount = 0;
-    VariableManager::WizardOn = 0;
+    VariableManager::ResetStageCounters();
     selectExp = ExpCalculate(thisStage);
     const std::optional<StageSetup> setup = SetupOfStage(thisStage);
     if (!setup) return;

@@ -326,6 +326,11 @@ void BuildEffects(Object& canvas, PlayerManager& player) {
 void BuildChapterScene(engine::World& world, int chapter) {
     const ChapterBoardTable& table = BoardTableOfChapter(chapter);
 
+    // First in the scene: its creation call settles the stored chapter before the covers'
+    // creation calls read it.
+    VariableManager& variables = world.CreateObject("VariableManager").AddComponent<VariableManager>();
+    variables.SceneChapter = chapter;
+
     Object& canvas = world.CreateObject("Canvas");
     canvas.rect = {0.0f, 0.0f, 1080.0f, 1920.0f};
     Picture(canvas, "Background", {0, 0, 1080, 1920}, "Background" + std::to_string(chapter));
@@ -348,7 +353,6 @@ void BuildChapterScene(engine::World& world, int chapter) {
     generator.Pixels = std::move(cells);
     generator.SandGrid = &sandGrid;
 
-    VariableManager& variables = world.CreateObject("VariableManager").AddComponent<VariableManager>();
     variables.ManaObject = &manaObject;
 
     Object& managers = world.CreateObject("Managers");

@@ -59,12 +59,9 @@ void MarathonManager::RandomSetting(int chapter) {
     VariableManager& variables = VariableManager::LoadInstance();
     if (!MarathonMode) {
         MarathonMode = true;
-        VariableManager::NowPhaseNumber = 1;
-        VariableManager::BrokenManaCount = 0;
+        VariableManager::ResetStageCounters();
         variables.SetMaxPhaseNumber(2047);
         MarathonHouse = 0;
-        VariableManager::MonsterCount = 0;
-        VariableManager::WizardOn = 0;
     }
     if (chapter < 1 || chapter > 6) return;
     const ChapterMarathon& marathon = kMarathonSetup[chapter - 1];

@@ -3,8 +3,10 @@
 
 #include "board/play/buff_manager.h"
 #include "board/play/marathon_manager.h"
+#include "engine/log.h"
 #include "engine/world.h"
 #include "foundation/cash_manager.h"
+#include "foundation/number_text.h"
 #include "foundation/saturating.h"
 #include "foundation/variable_manager.h"
 
@@ -20,6 +22,32 @@ bool IsMenuScene(int buildIndex) {
 }
 
 }  // namespace
+
+void VariableManager::ResetStageCounters() {
+    NowPhaseNumber = 1;
+    BrokenManaCount = 0;
+    MonsterCount = 0;
+    WizardOn = 0;
+}
+
+// The stage choice writes the chapter and starts the counters before it loads a board, and
+// every later area (or marathon phase) reloads the board of that same chapter. A board
+// reached any other way (opened by name, as a developer does) would bind no generator for a
+// chapter other than the stored one, or start at area 0 in a run without a stage choice. This
+// runs in the creation call of the scene's first component, before the covers' creation calls
+// read the chapter.
+void VariableManager::Awake() {
+    if (SceneChapter == 0) return;
+    if (NowChapter() != SceneChapter) {
+        engine::Log::Info("a board of chapter " + FormatInt(SceneChapter) + " opened while chapter " +
+                          FormatInt(NowChapter()) + " was stored: it plays as chapter " + FormatInt(SceneChapter) +
+                          " from area 1");
+        SetNowChapter(SceneChapter);
+        ResetStageCounters();
+    } else if (NowPhaseNumber < 1) {
+        NowPhaseNumber = 1;
+    }
+}
 
 void VariableManager::Start() {
     if (IsMenuScene(GetWorld().ActiveSceneIndex()) && !MarathonManager::MarathonMode) return;
