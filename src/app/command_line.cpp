@@ -1,26 +1,19 @@
 #include "app/command_line.h"
 
-#include <charconv>
 #include <stdexcept>
+
+#include "app/run_length.h"
+#include "foundation/number_text.h"
 
 namespace sandtown {
 namespace {
 
-template <class Number>
-Number ParseNumber(const std::string& flag, const std::string& text) {
-    Number value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty())
-        throw std::invalid_argument(flag + " needs a whole number, not \"" + text + "\"");
-    return value;
-}
-
-double ParseSeconds(const std::string& flag, const std::string& text) {
-    double value = 0.0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty() || value < 0.0 || value > 86400.0)
-        throw std::invalid_argument(flag + " needs seconds (0 to 86400), not \"" + text + "\"");
-    return value;
+// Reads a flag's number with `read`; when it cannot, the error says what the flag wants.
+template <class Read>
+auto ReadNumber(const std::string& flag, const std::string& text, Read read, const std::string& wanted) {
+    const auto number = read(text);
+    if (!number) throw std::invalid_argument(flag + " needs " + wanted + ", not \"" + text + "\"");
+    return *number;
 }
 
 }  // namespace
@@ -31,14 +24,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         const std::string& flag = arguments[i];
         auto value = [&]() -> const std::string& {
             if (i + 1 >= arguments.size()) throw std::invalid_argument(flag + " needs a value");
+            // An empty value would read as the option left out (the default profile, say).
+            if (arguments[i + 1].empty()) throw std::invalid_argument(flag + " needs a value, not an empty one");
             return arguments[++i];
         };
         if (flag == "--profile") line.profile = value();
         else if (flag == "--scene") line.scene = value();
-        else if (flag == "--seed") line.seed = ParseNumber<std::uint32_t>(flag, value());
-        else if (flag == "--frames") line.frames = ParseNumber<std::uint64_t>(flag, value());
+        else if (flag == "--seed")
+            line.seed = ReadNumber(flag, value(), ParseNumber<std::uint32_t>, "a whole number from 0 to 4294967295");
+        else if (flag == "--frames") line.frames = ReadNumber(flag, value(), ReadFrameCount, FrameCountWanted());
         else if (flag == "--screenshot") line.screenshot = value();
-        else if (flag == "--after") line.after = ParseSeconds(flag, value());
+        else if (flag == "--after") line.after = ReadNumber(flag, value(), ReadSeconds, SecondsWanted());
         else if (flag == "--script") line.script = value();
         else if (flag == "--headless") line.headless = true;
         else if (flag == "--developer") line.developer = true;
@@ -54,10 +50,10 @@ std::string UsageText() {
            "  --profile DIR   keep the saved game in DIR (default $XDG_DATA_HOME/sandtown)\n"
            "  --scene NAME    open one scene directly, for development\n"
            "  --headless      run without a window, in fixed 1/60 s frames\n"
-           "  --frames N      quit after N frames\n"
+           "  --frames N      quit after N frames (at most 5184000, a day)\n"
            "  --screenshot FILE\n"
            "                  draw offscreen (no display needed), save a PNG and quit\n"
-           "  --after SECONDS game time to run before the screenshot (default 1)\n"
+           "  --after SECONDS game time to run before the screenshot (default 1, at most 86400)\n"
            "  --script FILE   drive the game with commands from FILE (- for standard input);\n"
            "                  answers are JSON lines on standard output\n"
            "  --seed N        seed the random source, for repeatable boards\n"

@@ -3,12 +3,12 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <deque>
 #include <exception>
-#include <fstream>
 #include <future>
 #include <iostream>
 #include <memory>
@@ -17,6 +17,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include "app/command_line.h"
 #include "app/game_session.h"
@@ -104,7 +108,10 @@ int TakeScreenshot(engine::World& world, const std::string& file, double after) 
         std::fprintf(stderr, "sandtown: %s\n", error.c_str());
         return 1;
     }
-    engine::FrameDriver(world).RunSeconds(after);
+    if (!engine::FrameDriver(world, [] { return quitRequested.load(); }).RunSeconds(after)) {
+        std::fprintf(stderr, "sandtown: stopped before the screenshot was taken\n");
+        return 1;
+    }
     if (!platform->SaveScreenshot(file, error)) {
         std::fprintf(stderr, "sandtown: %s\n", error.c_str());
         return 1;
@@ -113,21 +120,27 @@ int TakeScreenshot(engine::World& world, const std::string& file, double after) 
 }
 
 // Script lines, read on their own thread so a window keeps drawing while it waits for them.
+// The thread reads the file descriptor itself, never std::cin, and waits in poll() on it and on
+// a stop pipe. Closing the pipe wakes it even while no input comes, so the destructor can join
+// it: it never writes to a queue that is gone, nor is it left inside the streams at exit.
 class ScriptReader {
 public:
     explicit ScriptReader(const std::string& source) {
-        if (source != "-") {
-            file_.open(source);
-            if (!file_) throw std::runtime_error("cannot read the script " + source);
+        if (::pipe2(stop_, O_CLOEXEC) != 0) throw std::runtime_error("cannot start reading the script");
+        input_ = source == "-" ? STDIN_FILENO : ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+        if (input_ < 0) {
+            ::close(stop_[0]);
+            ::close(stop_[1]);
+            throw std::runtime_error("cannot read the script " + source);
         }
-        std::istream& in = source == "-" ? std::cin : file_;
-        thread_ = std::thread([this, &in] {
-            std::string line;
-            while (std::getline(in, line)) Push(line);
-            Push(std::nullopt);
-        });
+        thread_ = std::thread([this] { Read(); });
     }
-    ~ScriptReader() { thread_.detach(); }
+    ~ScriptReader() {
+        ::close(stop_[1]);
+        thread_.join();
+        ::close(stop_[0]);
+        if (input_ != STDIN_FILENO) ::close(input_);
+    }
 
     // The next line; nothing at the end of the script. Waits up to `patience` for one.
     std::optional<std::optional<std::string>> Next(std::chrono::milliseconds patience) {
@@ -139,6 +152,27 @@ public:
     }
 
 private:
+    void Read() {
+        std::string text;
+        char buffer[4096];
+        for (;;) {
+            pollfd waits[] = {{input_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+            if (::poll(waits, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            if (waits[1].revents) return;
+            const ssize_t got = ::read(input_, buffer, sizeof buffer);
+            if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (got <= 0) break;
+            text.append(buffer, static_cast<std::size_t>(got));
+            for (std::size_t end; (end = text.find('\n')) != std::string::npos; text.erase(0, end + 1))
+                Push(text.substr(0, end));
+        }
+        if (!text.empty()) Push(text);  // a last line without its newline
+        Push(std::nullopt);
+    }
+
     void Push(std::optional<std::string> line) {
         {
             std::lock_guard lock(mutex_);
@@ -147,11 +181,12 @@ private:
         ready_.notify_one();
     }
 
-    std::ifstream file_;
-    std::thread thread_;
+    int stop_[2] = {-1, -1};
+    int input_ = -1;
     std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<std::optional<std::string>> lines_;
+    std::thread thread_;
 };
 
 int RunScript(engine::World& world, const std::string& source, engine::sdl::Platform* window) {
@@ -164,23 +199,25 @@ int RunScript(engine::World& world, const std::string& source, engine::sdl::Plat
         if (!offscreen) offscreen = engine::sdl::Platform::Create(world, {.offscreen = true}, error);
         return offscreen && offscreen->SaveScreenshot(file, error);
     };
-    auto afterFrame = [&] {
-        if (window) {
-            audio->InstallWhenReady(world);
-            window->PumpEvents();
-            window->Render();
-        }
+    bool windowClosed = false;
+    // Shows the frame in the window, if there is one, and notices when it is closed.
+    auto drawWindow = [&] {
+        if (!window) return;
+        audio->InstallWhenReady(world);
+        if (!window->PumpEvents()) windowClosed = true;
+        window->Render();
     };
+    auto stopRequested = [&] { return quitRequested || windowClosed; };
     // Which characters no installed font has, known without a window.
     engine::sdl::FontCoverage coverage;
     auto missingGlyphs = [&coverage](const engine::Text& text) { return coverage.Missing(text.font, text.text); };
-    sandtown::ScriptDriver driver(world, screenshot, afterFrame, missingGlyphs);
+    sandtown::ScriptDriver driver(world, screenshot, drawWindow, missingGlyphs, stopRequested);
     ScriptReader reader(source);
-    while (!quitRequested && !driver.QuitRequested()) {
-        auto next = reader.Next(std::chrono::milliseconds(window ? 16 : 1000));
+    while (!stopRequested() && !driver.QuitRequested()) {
+        // A frame at most, so a quit request is seen at once even while no command comes.
+        auto next = reader.Next(std::chrono::milliseconds(16));
         if (!next) {
-            if (window && !window->PumpEvents()) break;
-            if (window) window->Render();
+            drawWindow();
             continue;
         }
         if (!*next) break;  // the end of the script

@@ -1,15 +1,15 @@
 #include "app/script_driver.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <variant>
 
 #include "app/json_writer.h"
-#include "engine/frame_driver.h"
+#include "app/run_length.h"
 #include "engine/log.h"
 #include "engine/trim.h"
 #include "engine/ui.h"
+#include "foundation/number_text.h"
 #include "foundation/sound_manager.h"
 
 namespace sandtown {
@@ -21,12 +21,6 @@ std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
     const auto space = text.find_first_of(" \t");
     if (space == std::string_view::npos) return {text, {}};
     return {text.substr(0, space), engine::TrimBlanks(text.substr(space + 1))};
-}
-
-template <class Number>
-bool ParseNumber(std::string_view text, Number& value) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() && !text.empty();
 }
 
 std::string Failure(std::string_view message) {
@@ -69,25 +63,26 @@ void WriteTree(JsonWriter& json, const engine::Object& object, const ScriptDrive
 }  // namespace
 
 ScriptDriver::ScriptDriver(engine::World& world, Screenshot screenshot, AfterFrame afterFrame,
-                           MissingGlyphs missingGlyphs)
+                           MissingGlyphs missingGlyphs, engine::FrameDriver::StopCheck stopRequested)
     : world_(world),
       screenshot_(std::move(screenshot)),
       afterFrame_(std::move(afterFrame)),
-      missingGlyphs_(std::move(missingGlyphs)) {}
+      missingGlyphs_(std::move(missingGlyphs)),
+      stopRequested_(std::move(stopRequested)) {}
 
 std::string ScriptDriver::Execute(std::string_view line) {
     const auto [command, arguments] = FirstWord(line);
     try {
         if (command == "load") return Load(arguments);
         if (command == "frames") {
-            long long count = 0;
-            if (!ParseNumber(arguments, count) || count < 0) return Failure("frames needs a count of 0 or more");
-            return Frames(count);
+            const auto count = ReadFrameCount(arguments);
+            if (!count) return Failure("frames needs " + FrameCountWanted() + ", not \"" + std::string(arguments) + "\"");
+            return Frames(*count);
         }
         if (command == "wait") {
-            double seconds = 0;
-            if (!ParseNumber(arguments, seconds) || seconds < 0) return Failure("wait needs seconds, 0 or more");
-            return Frames(static_cast<long long>(std::ceil(seconds / engine::FrameDriver::kFrameTime - 1e-6)));
+            const auto seconds = ReadSeconds(arguments);
+            if (!seconds) return Failure("wait needs " + SecondsWanted() + ", not \"" + std::string(arguments) + "\"");
+            return Frames(engine::FrameDriver::FramesFor(*seconds));
         }
         if (command == "tap") return Tap(arguments);
         if (command == "tree") return Tree(arguments);
@@ -123,8 +118,9 @@ std::string ScriptDriver::Load(std::string_view name) {
     return json.Text();
 }
 
-std::string ScriptDriver::Frames(long long count) {
-    for (long long i = 0; i < count; ++i) {
+std::string ScriptDriver::Frames(std::uint64_t count) {
+    for (std::uint64_t i = 0; i < count; ++i) {
+        if (stopRequested_ && stopRequested_()) return Failure("stopped: the game is quitting");
         engine::FrameDriver::Step(world_);
         if (afterFrame_) afterFrame_();
     }
@@ -182,13 +178,13 @@ std::string ScriptDriver::Set(std::string_view arguments) {
     const auto [kind, value] = FirstWord(rest);
     if (key.empty() || kind.empty()) return Failure("set needs a key, a kind (int, float or text) and a value");
     if (kind == "int") {
-        std::int32_t number = 0;
-        if (!ParseNumber(value, number)) return Failure("not a 32-bit integer: \"" + std::string(value) + "\"");
-        world_.Prefs().SetInt(key, number);
+        const auto number = ParseNumber<std::int32_t>(value);
+        if (!number) return Failure("not a 32-bit integer: \"" + std::string(value) + "\"");
+        world_.Prefs().SetInt(key, *number);
     } else if (kind == "float") {
-        float real = 0;
-        if (!ParseNumber(value, real)) return Failure("not a number: \"" + std::string(value) + "\"");
-        world_.Prefs().SetFloat(key, real);
+        const auto real = ParseNumber<float>(value);
+        if (!real || !std::isfinite(*real)) return Failure("not a finite number: \"" + std::string(value) + "\"");
+        world_.Prefs().SetFloat(key, *real);
     } else if (kind == "text") {
         world_.Prefs().SetString(key, value);
     } else {

@@ -2,10 +2,12 @@
 // automation, the same headless and in the window.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/frame_driver.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -20,9 +22,10 @@ public:
     // The characters of a text that no installed font can draw ("" when it draws them all).
     using MissingGlyphs = std::function<std::string(const engine::Text&)>;
 
-    // Without `missingGlyphs`, `tree` cannot tell and reports null for them.
+    // Without `missingGlyphs`, `tree` cannot tell and reports null for them; `stopRequested`
+    // ends a long `frames` or `wait` within a frame (the game is quitting).
     ScriptDriver(engine::World& world, Screenshot screenshot, AfterFrame afterFrame = {},
-                 MissingGlyphs missingGlyphs = {});
+                 MissingGlyphs missingGlyphs = {}, engine::FrameDriver::StopCheck stopRequested = {});
 
     // Runs one command and returns its answer; every answer has "ok", and "error" when not ok.
     std::string Execute(std::string_view line);
@@ -30,7 +33,7 @@ public:
 
 private:
     std::string Load(std::string_view name);
-    std::string Frames(long long count);
+    std::string Frames(std::uint64_t count);
     std::string Tap(std::string_view path);
     std::string Tree(std::string_view path);
     std::string Get(std::string_view key);
@@ -43,6 +46,7 @@ private:
     Screenshot screenshot_;
     AfterFrame afterFrame_;
     MissingGlyphs missingGlyphs_;
+    engine::FrameDriver::StopCheck stopRequested_;
     bool quit_ = false;
 };
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+
 #include "engine/utf8.h"
 
 namespace {
@@ -45,6 +47,22 @@ std::vector<std::string> Drive(const std::vector<std::string>& commands, const s
 }
 
 bool Has(const std::string& answer, const std::string& part) { return answer.find(part) != std::string::npos; }
+
+struct Finished {
+    int status;  // the exit status, or -1 when the program did not exit by itself
+    std::string output;
+};
+
+// Runs the program with `arguments` to its end; what it wrote on both streams.
+Finished RunToEnd(const std::string& arguments, const std::string& environment = "") {
+    const std::string run = environment + " " + std::string(SANDTOWN_BINARY) + " " + arguments + " 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(run.c_str(), "r"), pclose);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe.get())) output += buffer;
+    const int status = pclose(pipe.release());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
 
 TEST(ScriptedDriver, DrivesAChapterSceneThroughItsCommands) {
     auto answers = Drive({
@@ -128,18 +146,46 @@ TEST(ScriptedDriver, AnswersAreValidUtf8WhateverBytesTheyEcho) {
     }
 }
 
+TEST(ScriptedDriver, RefusesCountsAndNumbersOutOfRange) {
+    const std::vector<std::string> refused = {
+        "wait nan", "wait inf", "wait -1", "wait 86401", "wait 1e400", "frames -1", "frames 5184001",
+        "frames 18446744073709551616", "frames 1.5", "set Volume float nan", "set Volume float -inf",
+    };
+    std::vector<std::string> commands = refused;
+    commands.insert(commands.end(), {"wait 0.5", "quit"});
+    const auto answers = Drive(commands);
+    ASSERT_EQ(answers.size(), commands.size());
+    for (std::size_t i = 0; i < refused.size(); ++i)
+        EXPECT_TRUE(Has(answers[i], R"x({"ok":false,"error":")x")) << refused[i] << " -> " << answers[i];
+    EXPECT_TRUE(Has(answers[refused.size()], R"x("ok":true,"time":0.5)x")) << "no refused command ran a frame";
+}
+
 TEST(CommandLine, WithoutADisplayANormalStartExplainsItself) {
-    const std::string run = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(SANDTOWN_BINARY) +
-                            " --profile '" + ::testing::TempDir() + "/sandtown-nodisplay' 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(run.c_str(), "r"), pclose);
-    std::string output;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe.get())) output += buffer;
-    const int status = pclose(pipe.release());
-    EXPECT_NE(status, 0);
-    EXPECT_TRUE(Has(output, "no display")) << output;
-    EXPECT_TRUE(Has(output, "--headless")) << output;
-    EXPECT_TRUE(Has(output, "--screenshot")) << output;
+    const auto run = RunToEnd("--profile '" + ::testing::TempDir() + "/sandtown-nodisplay'",
+                              "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_NE(run.status, 0);
+    EXPECT_TRUE(Has(run.output, "no display")) << run.output;
+    EXPECT_TRUE(Has(run.output, "--headless")) << run.output;
+    EXPECT_TRUE(Has(run.output, "--screenshot")) << run.output;
+}
+
+TEST(CommandLine, RefusesBadNumbersAndEmptyValuesWithStatus2) {
+    const struct {
+        std::string arguments, flag;
+    } cases[] = {
+        {"--after nan", "--after"},          {"--after inf", "--after"},
+        {"--after -1", "--after"},           {"--after 86401", "--after"},
+        {"--frames many", "--frames"},       {"--frames -1", "--frames"},
+        {"--frames 1e3", "--frames"},        {"--frames 5184001", "--frames"},
+        {"--seed -1", "--seed"},             {"--seed 4294967296", "--seed"},
+        {"--profile ''", "--profile"},       {"--script ''", "--script"},
+    };
+    for (const auto& test : cases) {
+        // --version ends a line that is wrongly taken at once, and opens no profile.
+        const auto run = RunToEnd("--version " + test.arguments);
+        EXPECT_EQ(run.status, 2) << test.arguments;
+        EXPECT_TRUE(Has(run.output, test.flag + " needs")) << test.arguments << ": " << run.output;
+    }
 }
 
 }  // namespace
