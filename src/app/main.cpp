@@ -1,9 +1,9 @@
 // sandtown: parses the command line, opens the profile and runs the game: in a window, headless,
 // offscreen for one screenshot, or under the scripted driver.
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cerrno>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
