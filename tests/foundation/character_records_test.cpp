@@ -134,8 +134,9 @@ TEST_F(CharacterRecordsTest, DamagedOrMissingRecordsAreRepairedFromTheRoster) {
     for (const auto& line : engine::Log::Drain()) {
         if (line.text.find("character record") == std::string::npos) continue;
         ++warnings;
-        if (line.text.find("\"Data1\"") != std::string::npos)
+        if (line.text.find("\"Data1\"") != std::string::npos) {
             EXPECT_NE(line.text.find("kept under \"Data1.damaged\""), std::string::npos) << line.text;
+        }
     }
     EXPECT_EQ(warnings, 4);
 
