@@ -30,12 +30,7 @@ namespace sandtown {
 namespace {
 
 using engine::Color;
-using engine::Object;
-using engine::Rect;
-using layout::Label;
-using layout::Picture;
-using layout::Tappable;
-namespace colour = layout::colour;
+using namespace layout;
 
 // The board fills a 1000 x 1000 square in the middle of the canvas.
 constexpr Rect kBoardArea{40.0f, 460.0f, 1000.0f, 1000.0f};

@@ -9,11 +9,7 @@
 
 namespace sandtown {
 
-using engine::Object;
-using layout::Label;
-using layout::Picture;
-using layout::Tappable;
-namespace colour = layout::colour;
+using namespace layout;
 
 void BuildCharacterPanel(engine::World& world, Object& canvas, CharacterSummary& summary) {
     Object& panel = Picture(canvas, "CharacterPanel", {30, 190, 1020, 330}, "Panel").Owner();

@@ -14,11 +14,7 @@
 
 namespace sandtown {
 
-using engine::Object;
-using layout::Label;
-using layout::Picture;
-using layout::Tappable;
-namespace colour = layout::colour;
+using namespace layout;
 
 void BuildChapterChoiceScene(engine::World& world) {
     Object& canvas = AddCanvas(world, "BackgroundMenu");

@@ -10,11 +10,7 @@
 
 namespace sandtown {
 
-using engine::Object;
-using layout::Label;
-using layout::Picture;
-using layout::Tappable;
-namespace colour = layout::colour;
+using namespace layout;
 
 void BuildCreditScene(engine::World& world) {
     Object& canvas = world.CreateObject("Canvas");

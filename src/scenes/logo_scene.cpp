@@ -11,10 +11,7 @@
 
 namespace sandtown {
 
-using layout::Label;
-using layout::Picture;
-using layout::Tappable;
-namespace colour = layout::colour;
+using namespace layout;
 
 void BuildLogoScene(engine::World& world) {
     engine::Object& canvas = world.CreateObject("Canvas");

@@ -17,12 +17,7 @@
 namespace sandtown {
 namespace {
 
-using engine::Object;
-using engine::Rect;
-using layout::Label;
-using layout::Picture;
-using layout::Tappable;
-namespace colour = layout::colour;
+using namespace layout;
 
 // The rules pages shown in a stage, by rules page: the rangers, the constructors, and the
 // streams with the grade.

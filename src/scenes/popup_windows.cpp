@@ -5,9 +5,7 @@
 
 namespace sandtown {
 
-using engine::Object;
-using layout::Label;
-using layout::Picture;
+using namespace layout;
 
 Object& PopupWindow(Object& canvas, const char* name, engine::Rect window) {
     Object& layer = Picture(canvas, name, engine::kCanvas, "PanelDark").Owner();

@@ -12,12 +12,7 @@
 
 namespace sandtown {
 
-using engine::Object;
-using engine::Rect;
-using layout::Label;
-using layout::Picture;
-using layout::Tappable;
-namespace colour = layout::colour;
+using namespace layout;
 
 namespace {
 

@@ -14,12 +14,7 @@
 namespace sandtown {
 namespace {
 
-using engine::Object;
-using engine::Rect;
-using layout::Label;
-using layout::Picture;
-using layout::Tappable;
-namespace colour = layout::colour;
+using namespace layout;
 
 void BuildCounters(engine::World& world, Object& page, ShopSceneManager& shop) {
     Object& plate = Picture(page, "Counters", {30, 350, 1020, 150}, "PanelDark").Owner();

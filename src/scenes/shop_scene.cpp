@@ -17,12 +17,7 @@
 namespace sandtown {
 namespace {
 
-using engine::Object;
-using engine::Rect;
-using layout::Label;
-using layout::Picture;
-using layout::Tappable;
-namespace colour = layout::colour;
+using namespace layout;
 
 // A tab not chosen looks pressed into the page behind.
 constexpr engine::Color kTabBehind = engine::Color::FromBytes(170, 150, 125);

@@ -12,13 +12,8 @@
 namespace sandtown {
 namespace {
 
-using engine::Object;
-using engine::Rect;
+using namespace layout;
 using engine::Text;
-using layout::Label;
-using layout::Picture;
-using layout::Tappable;
-namespace colour = layout::colour;
 
 constexpr Rect kPanel{60, 240, 960, 1380};
 // The panel's icons that open a bubble, in the panel, by the bubble's number.

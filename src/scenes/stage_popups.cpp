@@ -15,12 +15,7 @@
 namespace sandtown {
 namespace {
 
-using engine::Object;
-using engine::Rect;
-using layout::Label;
-using layout::Picture;
-using layout::Tappable;
-namespace colour = layout::colour;
+using namespace layout;
 
 // A full-screen shade that keeps taps away from the screen below, with a panel on it.
 Object& Backdrop(Object& canvas, const char* name, Rect panel, Object*& inside) {

@@ -22,12 +22,7 @@
 namespace sandtown {
 namespace {
 
-using engine::Object;
-using engine::Rect;
-using layout::Label;
-using layout::Picture;
-using layout::Tappable;
-namespace colour = layout::colour;
+using namespace layout;
 
 engine::Text& BigButton(Object& canvas, const char* name, Rect rect, const char* picture, const char* icon,
                         std::function<void()> onClick) {

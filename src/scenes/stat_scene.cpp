@@ -18,12 +18,7 @@
 namespace sandtown {
 namespace {
 
-using engine::Object;
-using engine::Rect;
-using layout::Label;
-using layout::Picture;
-using layout::Tappable;
-namespace colour = layout::colour;
+using namespace layout;
 
 engine::Button& IconButton(Object& parent, const char* name, Rect rect, const char* picture, const char* icon,
                            std::function<void()> onClick = {}) {

@@ -12,11 +12,7 @@
 namespace sandtown {
 namespace {
 
-using engine::Object;
-using layout::Label;
-using layout::Picture;
-using layout::Tappable;
-namespace colour = layout::colour;
+using namespace layout;
 
 constexpr float kRowHeight = 150.0f;
 constexpr engine::Rect kWindow{40, 150, 720, 1320};

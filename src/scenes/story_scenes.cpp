@@ -18,11 +18,7 @@
 namespace sandtown {
 namespace {
 
-using engine::Object;
-using layout::Label;
-using layout::Picture;
-using layout::Tappable;
-namespace colour = layout::colour;
+using namespace layout;
 
 // What one scene shows besides the dialogue.
 struct StoryLook {

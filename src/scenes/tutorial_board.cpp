@@ -13,9 +13,7 @@
 namespace sandtown::tutorial_parts {
 namespace {
 
-using engine::Object;
-using engine::Rect;
-using layout::Picture;
+using namespace layout;
 
 constexpr int kSide = 4;
 constexpr float kCell = 145.0f;

@@ -10,11 +10,7 @@
 namespace sandtown::tutorial_parts {
 namespace {
 
-using engine::Object;
-using engine::Rect;
-using layout::Label;
-using layout::Picture;
-namespace colour = layout::colour;
+using namespace layout;
 
 // In the band above a slide, between the series' sign and the grade display on the left and
 // the skip button on the right, so that no caption hides a part of the slide.

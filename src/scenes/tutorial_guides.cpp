@@ -12,9 +12,7 @@
 namespace sandtown::tutorial_parts {
 namespace {
 
-using engine::Object;
-using engine::Rect;
-using layout::Picture;
+using namespace layout;
 
 // Where the fingertip lies in the hand's picture, as shares of its side.
 constexpr engine::Vec2 kFingertip{46.0f / 256.0f, 40.0f / 256.0f};

@@ -17,7 +17,7 @@
 namespace sandtown {
 namespace {
 
-using engine::Object;
+using namespace layout;
 
 constexpr std::string_view kFirstTutorial = "TutorialScene1";
 constexpr std::string_view kSecondTutorial = "TutorialScene2";

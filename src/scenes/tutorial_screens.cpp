@@ -11,11 +11,7 @@
 namespace sandtown::tutorial_parts {
 namespace {
 
-using engine::Object;
-using engine::Rect;
-using layout::Label;
-using layout::Picture;
-namespace colour = layout::colour;
+using namespace layout;
 
 // A screen's backdrop inside a dark bezel, so it reads as a screen within the scene.
 Object& Screen(Object& layer, const char* name, const char* background) {

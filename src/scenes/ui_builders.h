@@ -10,6 +10,11 @@
 
 namespace sandtown::layout {
 
+// The engine's names that every builder uses beside these helpers: a builder takes them all
+// with `using namespace layout;`.
+using engine::Object;
+using engine::Rect;
+
 // A child at `rect` with a picture (none: a plain coloured rectangle).
 engine::Image& Picture(engine::Object& parent, std::string name, engine::Rect rect, const std::string& picture,
                        engine::Color color = engine::Color::White());
