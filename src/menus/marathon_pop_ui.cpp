@@ -4,6 +4,7 @@
 #include "foundation/language_manager.h"
 #include "foundation/number_text.h"
 #include "foundation/sound_manager.h"
+#include "foundation/toggle_panel.h"
 #include "foundation/variable_manager.h"
 #include "menus/choose_stage_manager.h"
 #include "menus/stage_screen_offers.h"
@@ -52,14 +53,7 @@ void MarathonPopUI::Start() {
 }
 
 void MarathonPopUI::MarathonPopupFonction() {
-    PopOn = !PopOn;
-    PlayEffect(14);
-    if (PopOn) {
-        MarathonPop->SetActive(true);
-        StartMarathonPop();
-    } else {
-        MarathonPop->SetActive(false);
-    }
+    if (TogglePanel(PopOn, *MarathonPop, 14)) StartMarathonPop();
 }
 
 void MarathonPopUI::StartMarathonPop() {
@@ -126,16 +120,10 @@ void MarathonPopUI::DesActivateStartButton() {
 }
 
 void MarathonPopUI::NotReadyPopupFonction() {
-    NotReadyPopOn = !NotReadyPopOn;
-    PlayEffect(14);
-    if (NotReadyPopOn) {
-        NotReadyPop->SetActive(true);
-        LanguageManager& language = LanguageManager::LoadInstance();
-        NotReadyText->font = language.FontChangeFonction();
-        NotReadyText->text = language.NotReady();
-    } else {
-        NotReadyPop->SetActive(false);
-    }
+    if (!TogglePanel(NotReadyPopOn, *NotReadyPop, 14)) return;
+    LanguageManager& language = LanguageManager::LoadInstance();
+    NotReadyText->font = language.FontChangeFonction();
+    NotReadyText->text = language.NotReady();
 }
 
 void MarathonPopUI::AfterAdMarathonStart() {

@@ -4,6 +4,7 @@
 #include "foundation/language_labels.h"
 #include "foundation/language_manager.h"
 #include "foundation/sound_manager.h"
+#include "foundation/toggle_panel.h"
 #include "foundation/volume_sliders.h"
 #include "menus/game_rules_manager.h"
 #include "story/story_replay_manager.h"
@@ -29,13 +30,7 @@ void PauseMain::LabelSetting() {
 }
 
 void PauseMain::PauseClicker() {
-    pauseOn = !pauseOn;
-    PlayEffect(7);
-    if (!pauseOn) {
-        pauseScreen->SetActive(false);
-        return;
-    }
-    pauseScreen->SetActive(true);
+    if (!TogglePanel(pauseOn, *pauseScreen)) return;
     LabelSetting();
     ShowSavedVolumes(*bgmSlider, *bgmNum, *SoundSlider, *effectNum);
     ChangeLanguageButton(LanguageManager::LoadInstance().ReturnNowLanguageInt());
@@ -60,17 +55,11 @@ void PauseMain::SetSoundVolume() { ApplyEffectsVolume(*SoundSlider, soundManager
 void PauseMain::ClickSoundForVolume() { PlayEffect(7); }
 
 void PauseMain::StoryClicker() {
-    storyon = !storyon;
-    PlayEffect(7);
-    storyScreen->SetActive(storyon);
-    if (storyon && storyReplayManager) storyReplayManager->TextChange();
+    if (TogglePanel(storyon, *storyScreen) && storyReplayManager) storyReplayManager->TextChange();
 }
 
 void PauseMain::GameRuleClicker() {
-    gameruleOn = !gameruleOn;
-    PlayEffect(7);
-    GameRuleScreen->SetActive(gameruleOn);
-    if (gameruleOn && gameRulesManager) gameRulesManager->Startfonction();
+    if (TogglePanel(gameruleOn, *GameRuleScreen) && gameRulesManager) gameRulesManager->Startfonction();
 }
 
 }  // namespace sandtown

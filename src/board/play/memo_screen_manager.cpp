@@ -1,6 +1,7 @@
 #include "board/play/memo_screen_manager.h"
 
 #include "board/play/sand_script.h"
+#include "foundation/toggle_panel.h"
 #include "foundation/variable_manager.h"
 
 namespace sandtown {
@@ -51,15 +52,9 @@ void MemoScreenManager::ClearMemoCell(int cell) {
 void MemoScreenManager::MemoModeClicker() {
     SandScript* board = sandLayerManager.Get();
     if (!board || !board->NowCheckedObjReturn()) return;
-    MemoMode = !MemoMode;
-    PlayEffect(7);
-    if (MemoMode) {
-        MemoUIPop->SetActive(true);
-        NowSelected = MemoPixels.at(board->SearchRealNumber());
-        UISettingFonction();
-    } else {
-        MemoUIPop->SetActive(false);
-    }
+    if (!TogglePanel(MemoMode, *MemoUIPop)) return;
+    NowSelected = MemoPixels.at(board->SearchRealNumber());
+    UISettingFonction();
 }
 
 void MemoScreenManager::UISettingFonction() {

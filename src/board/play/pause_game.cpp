@@ -4,6 +4,7 @@
 #include "foundation/language_labels.h"
 #include "foundation/language_manager.h"
 #include "foundation/sound_manager.h"
+#include "foundation/toggle_panel.h"
 #include "foundation/volume_sliders.h"
 
 namespace sandtown {
@@ -19,13 +20,7 @@ void PauseGame::Start() {
 }
 
 void PauseGame::PauseClicker() {
-    pauseOn = !pauseOn;
-    PlayEffect(7);
-    if (!pauseOn) {
-        pauseScreen->SetActive(false);
-        return;
-    }
-    pauseScreen->SetActive(true);
+    if (!TogglePanel(pauseOn, *pauseScreen)) return;
     TextSetting();
     ShowSavedVolumes(*bgmSlider, *bgmNum, *SoundSlider, *effectNum);
 }
@@ -45,9 +40,7 @@ void PauseGame::SetSoundVolume() { ApplyEffectsVolume(*SoundSlider, soundManager
 void PauseGame::ClickSoundForVolume() { PlayEffect(7); }
 
 void PauseGame::GameRuleClicker() {
-    gameruleOn = !gameruleOn;
-    PlayEffect(7);
-    GameRuleScreen->SetActive(gameruleOn);
+    TogglePanel(gameruleOn, *GameRuleScreen);
 }
 
 }  // namespace sandtown

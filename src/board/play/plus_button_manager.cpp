@@ -11,6 +11,7 @@
 #include "foundation/language_manager.h"
 #include "foundation/number_text.h"
 #include "foundation/sound_manager.h"
+#include "foundation/toggle_panel.h"
 #include "foundation/variable_manager.h"
 #include "menus/awakening_badge.h"
 #include "menus/level_up_rules.h"
@@ -48,10 +49,7 @@ void PlusButtonManager::Start() {
 }
 
 void PlusButtonManager::PlusClicker() {
-    PlusPopOn = !PlusPopOn;
-    PlayEffect(7);
-    PlusScreen->SetActive(PlusPopOn);
-    if (PlusPopOn) PlusSceneStartSettings();
+    if (TogglePanel(PlusPopOn, *PlusScreen)) PlusSceneStartSettings();
 }
 
 void PlusButtonManager::PlusSceneStartSettings() {
@@ -138,10 +136,7 @@ void PlusButtonManager::AwakenTextChange() {
 
 void PlusButtonManager::RangerClicker() {
     if (MarathonManager::MarathonMode) return;
-    RangerPopOn = !RangerPopOn;
-    PlayEffect(7);
-    RangerPop->SetActive(RangerPopOn);
-    if (RangerPopOn)
+    if (TogglePanel(RangerPopOn, *RangerPop))
         SetLanguageLabels({{rangerCheckPop.Get(), FormatInt(CashManager::LoadInstance().Item2()) + " " +
                                                       LanguageManager::LoadInstance().RangerCheckPopAsk()}});
 }
