@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 #include <optional>
 
@@ -29,7 +30,10 @@ std::optional<CharacterRecord> ParseRecord(const std::string& text, std::string&
         for (int slot = 0; slot < CharacterRecord::kSlots; ++slot) {
             if (slot == CharacterRecord::Name) continue;
             if (slot == CharacterRecord::Exp) {
-                record.Float(slot);
+                // "nan" and "inf" read as numbers, but no experience is one: a NaN escapes the
+                // cut at 100 and neither survives the panels' cast to a whole number.
+                if (!std::isfinite(record.Float(slot)))
+                    throw engine::FormatError("character record slot " + std::to_string(slot) + " is not a finite number");
             } else {
                 record.Int(slot);
             }

@@ -31,10 +31,11 @@ public:
     // Saves all six records, enciphered, under "Data0" to "Data5".
     void SaveData();
     // Replaces all six records by the saved ones. A record that is missing, does not
-    // decipher, does not hold eleven pieces or holds a number slot that does not parse is
-    // replaced by that character's first-run entry, with a log line, and the six are saved
-    // again; the stored text of a replaced record is kept first under "Data<i>.damaged" (or
-    // "Data<i>.damaged-2" and on, beside earlier ones). All six are read before any is replaced.
+    // decipher, does not hold eleven pieces, holds a number slot that does not parse or an
+    // experience that is not a finite number is replaced by that character's first-run entry,
+    // with a log line, and the six are saved again; the stored text of a replaced record is
+    // kept first under "Data<i>.damaged" (or "Data<i>.damaged-2" and on, beside earlier ones).
+    // All six are read before any is replaced.
     void LoadData();
     // Writes the first-run roster into the holder and saves it.
     void BaseCharacterSettingPractice();

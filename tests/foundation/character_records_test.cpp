@@ -115,14 +115,16 @@ TEST_F(CharacterRecordsTest, DamagedOrMissingRecordsAreRepairedFromTheRoster) {
     store.SetString("Data2", VariableManager::Encrypt("2,0,Ansel Marrowick,6,26,1,0,112,0,112"));  // ten pieces
     store.SetString("Data3", VariableManager::Encrypt("3,0,Eldo Brask,6,33,x,0,136,0,136,0"));      // level "x"
     store.DeleteKey("Data4");
+    store.SetString("Data5", VariableManager::Encrypt("5,0,Corwin T Halloway,6,47,1,nan,200,0,200,0"));
     engine::Log::Drain();
 
     const std::string tenPieces = store.GetString("Data2");
     const std::string badLevel = store.GetString("Data3");
+    const std::string badExperience = store.GetString("Data5");
 
     Characters().LoadData();
     EXPECT_EQ(Holder().ReadCharacterData(0)->Int(CharacterRecord::Level), 5) << "sound records are kept";
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(Holder().ReadCharacterData(i)->Joined(), RosterRecord(i).Joined()) << i;
         EXPECT_EQ(SavedText(i), RosterRecord(i).Joined()) << "the repair is saved";
     }
@@ -130,6 +132,7 @@ TEST_F(CharacterRecordsTest, DamagedOrMissingRecordsAreRepairedFromTheRoster) {
     EXPECT_EQ(store.GetString("Data2.damaged"), tenPieces);
     EXPECT_EQ(store.GetString("Data3.damaged"), badLevel);
     EXPECT_FALSE(store.HasKey("Data4.damaged")) << "a missing record leaves nothing to keep";
+    EXPECT_EQ(store.GetString("Data5.damaged"), badExperience) << "an experience that is no finite number";
     int warnings = 0;
     for (const auto& line : engine::Log::Drain()) {
         if (line.text.find("character record") == std::string::npos) continue;
@@ -138,7 +141,7 @@ TEST_F(CharacterRecordsTest, DamagedOrMissingRecordsAreRepairedFromTheRoster) {
             EXPECT_NE(line.text.find("kept under \"Data1.damaged\""), std::string::npos) << line.text;
         }
     }
-    EXPECT_EQ(warnings, 4);
+    EXPECT_EQ(warnings, 5);
 
     // Damaged again: the earlier text stays where it was kept.
     store.SetString("Data1", "more garbage");
