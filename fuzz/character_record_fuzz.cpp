@@ -1,8 +1,9 @@
-// Any text as the deciphered saved record of character 0, read the way the game loads its
-// records: it is taken as it stands or judged damaged (the character's first-run record in its
-// place, the stored text kept aside, a log line); what is taken formats back to the same text
-// (but for an experience above 100, read as 100), reads back after a save, and holds eleven
-// slots whose numbers parse and whose experience is a number up to 100.
+// Any text as the deciphered saved record of character 0: its slots read as numbers or refuse
+// with the record's own errors; loaded the way the game loads its records, it is taken as it
+// stands or judged damaged (the character's first-run record in its place, the stored text
+// kept aside, a log line). What is taken formats back to the same text (but for an experience
+// above 100, read as 100), reads back after a save, and holds eleven slots whose numbers parse
+// and whose experience is a finite number up to 100.
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/errors.h"
 #include "engine/utf8.h"
 #include "engine/world.h"
 #include "foundation/character_record.h"
@@ -38,6 +40,26 @@ bool HoldsItsNumbers(const CharacterRecord& record) {
         }
     }
     return true;
+}
+
+// Each slot reads as a number or refuses with FormatError, and a slot past the record with
+// IndexError; any other exception escapes and is reported.
+void ReadEverySlot(const CharacterRecord& record) {
+    for (int slot = 0; slot < record.SlotCount(); ++slot) {
+        try {
+            record.Int(slot);
+        } catch (const engine::FormatError&) {
+        }
+        try {
+            record.Float(slot);
+        } catch (const engine::FormatError&) {
+        }
+    }
+    try {
+        record.Text(record.SlotCount());
+        std::abort();
+    } catch (const engine::IndexError&) {
+    }
 }
 
 // The text the game would keep for a record read as it stands: an experience above 100 is cut.
@@ -79,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (stored.empty()) store.DeleteKey("Data0");
     else store.SetString("Data0", stored);
     LinesLogged();
+    ReadEverySlot(CharacterRecord::FromText(text));
 
     CharacterScript& characters = CharacterScript::LoadInstance();
     characters.LoadData();
