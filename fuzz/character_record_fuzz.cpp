@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static engine::World world;
     engine::PreferenceStore& store = world.Prefs();
     // The holder is made once, as in the game, where it exists before any screen loads records.
-    static const bool holderMade = (SaveFirstRun(store), &GlobalScript::Instance(), true);
+    static const bool holderMade = (SaveFirstRun(store), GlobalScript::Instance(), true);
     (void)holderMade;
     SaveFirstRun(store);
     // Deciphered texts are valid UTF-8: the cipher mends every broken sequence.
