@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "foundation/cipher_key.h"
+#include "private_folder.h"
 #include "quiet_log.h"
 
 using sandtown::CipherKey;
@@ -33,12 +34,10 @@ std::string FileText(const std::filesystem::path& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path profile = [] {
-        unsetenv("SANDTOWN_KEY");  // the setting would win over the file
-        char folder[] = "/tmp/sandtown-fuzz-cipher-key-XXXXXX";
-        if (!mkdtemp(folder)) std::abort();
-        return std::filesystem::path(folder);
-    }();
+    static const bool settingUnset = (unsetenv("SANDTOWN_KEY"), true);  // it would win over the file
+    (void)settingUnset;
+    static const PrivateFolder folder("cipher-key");
+    const std::filesystem::path& profile = folder.Path();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::filesystem::path file = sandtown::CipherKeyFile(profile);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;

@@ -16,6 +16,7 @@
 #include "engine/game_services.h"
 #include "engine/trim.h"
 #include "engine/world.h"
+#include "private_folder.h"
 #include "quiet_log.h"
 
 using engine::GameServices;
@@ -43,11 +44,8 @@ std::vector<std::string> FilledLines(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static engine::World world;
-    static const std::filesystem::path file = [] {
-        char folder[] = "/tmp/sandtown-fuzz-leaderboards-XXXXXX";
-        if (!mkdtemp(folder)) std::abort();
-        return std::filesystem::path(folder) / "leaderboards.txt";
-    }();
+    static const PrivateFolder folder("leaderboards");
+    const std::filesystem::path file = folder.Path() / "leaderboards.txt";
     LinesLogged();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
