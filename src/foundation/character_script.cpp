@@ -30,10 +30,12 @@ std::optional<CharacterRecord> ParseRecord(const std::string& text, std::string&
         for (int slot = 0; slot < CharacterRecord::kSlots; ++slot) {
             if (slot == CharacterRecord::Name) continue;
             if (slot == CharacterRecord::Exp) {
-                // "nan" and "inf" read as numbers, but no experience is one: a NaN escapes the
-                // cut at 100 and neither survives the panels' cast to a whole number.
+                // "nan" and "inf" read as numbers, but no experience is one: a NaN would escape
+                // the cut at 100, and the result panel's cast of it (or of -inf) to a whole
+                // number is undefined.
                 if (!std::isfinite(record.Float(slot)))
-                    throw engine::FormatError("character record slot " + std::to_string(slot) + " is not a finite number");
+                    throw engine::FormatError("character record slot " + std::to_string(slot) +
+                                              " is not a finite number");
             } else {
                 record.Int(slot);
             }
