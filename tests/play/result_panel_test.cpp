@@ -1,7 +1,9 @@
-// The result panel's character picture, taken from the stage info panel's pictures.
+// The result panel's character picture, taken from the stage info panel's pictures, and its
+// experience figure.
 #include <string>
 
 #include "board/play/marathon_manager.h"
+#include "board/play/result_ui_manager.h"
 #include "foundation/character_script.h"
 #include "foundation/global_script.h"
 #include "support/board_fixture.h"
@@ -41,6 +43,29 @@ TEST_F(ResultPanelTest, ShowsTheEquippedCharacterOrTheMarathonsOwn) {
         game.frames.RunFrames(2);
         ASSERT_TRUE(At("Canvas/Pop").ActiveSelf());
         EXPECT_EQ(At("Canvas/Pop/Character").GetComponent<engine::Image>()->sprite.name, test.picture);
+    }
+}
+
+// The whole part of the experience; a damaged record's out-of-range figure shows the end of
+// the range instead of whatever an undefined conversion gives.
+TEST_F(ResultPanelTest, ShowsTheWholePartOfTheExperience) {
+    const struct {
+        const char* stored;
+        const char* shown;
+        float bar;
+    } cases[] = {{"42.9", "42", 0.42f}, {"100", "100", 1.0f}, {"-1e30", "-2147483648", -2147483648.0f / 100.0f}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.stored);
+        GlobalScript::Instance().ReadCharacterData(0)->Set(CharacterRecord::Exp, test.stored);
+        CharacterScript::LoadInstance().SetNowCharacterNum(0);
+        VariableManager::LoadInstance().SetNowStage(11);
+        VariableManager::NowPhaseNumber = 1;
+        LoadChapter(1);
+        Variables().LeftHouse = 0;
+        game.frames.RunFrames(2);
+        const ResultUIManager& panel = *game.world.FindObjectOfType<ResultUIManager>();
+        EXPECT_EQ(panel.textStrings[20], test.shown);
+        EXPECT_FLOAT_EQ(panel.expbar->fillAmount, test.bar);
     }
 }
 

@@ -81,7 +81,7 @@ void ResultUIManager::ChangeStrings() {
     if (record) {
         s[17] = record->Text(CharacterRecord::Fatigue) + "/" + record->Text(CharacterRecord::MaxFatigue);
         s[19] = t.Level() + record->Text(CharacterRecord::Level);
-        const int experience = static_cast<int>(record->Float(CharacterRecord::Exp));
+        const int experience = SaturatingCast(record->Float(CharacterRecord::Exp));
         s[20] = FormatInt(experience);
         if (expbar) expbar->fillAmount = std::min(static_cast<float>(experience) / 100.0f, 1.0f);
     }
