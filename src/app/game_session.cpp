@@ -5,6 +5,7 @@
 #include "app/profile_store.h"
 #include "content/content.h"
 #include "engine/log.h"
+#include "engine/picture_cache.h"
 #include "foundation/game_settings.h"
 #include "foundation/variable_manager.h"
 #include "scenes/prefabs.h"
@@ -21,6 +22,8 @@ GameSession::GameSession(const std::filesystem::path& profileDirectory) {
     world_.Services().SetStorage(profileDirectory / "leaderboards.txt");
     RegisterGameScenes(world_.Scenes());
     content::RegisterGameContent(world_.GetResources());
+    world_.GetResources().UseCache(std::make_shared<const engine::PictureCache>(
+        engine::PictureCache::DefaultDirectory() / "pictures", content::PictureDrawingVersion()));
     RegisterGamePrefabs(world_);
     engine::Log::Info("profile: " + profileDirectory.string());
 }

@@ -2,9 +2,14 @@
 // made on first use.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/resources.h"
 
 namespace sandtown::content {
+
+// The version of the drawing code that the picture cache is keyed by.
+std::uint32_t PictureDrawingVersion();
 
 void RegisterGameContent(engine::Resources& resources);
 

@@ -1,5 +1,7 @@
 #include "engine/resources.h"
 
+#include "engine/picture_cache.h"
+
 namespace engine {
 
 const SoundData& AudioClip::Data() const {
@@ -16,7 +18,12 @@ const ImageData* Resources::FindImage(std::string_view name) const {
     if (auto made = images_.find(name); made != images_.end()) return &made->second;
     auto maker = imageMakers_.find(name);
     if (maker == imageMakers_.end()) return nullptr;
-    return &images_.emplace(maker->first, maker->second()).first->second;
+    if (cache_) {
+        if (auto cached = cache_->Load(name)) return &images_.emplace(maker->first, std::move(*cached)).first->second;
+    }
+    const ImageData& made = images_.emplace(maker->first, maker->second()).first->second;
+    if (cache_) cache_->Store(name, made);
+    return &made;
 }
 
 std::vector<std::string> Resources::ImageNames() const {

@@ -46,13 +46,17 @@ private:
 };
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
+class PictureCache;
+
 // Pictures and sounds are registered as makers and made on first use, so start-up only pays
 // for what the first screen shows.
 class Resources {
 public:
     void AddImage(std::string name, std::function<ImageData()> make);
-    // The picture of that name (made now if it has not been yet), or none.
+    // The picture of that name (made now, or read from the cache, if it has not been yet), or none.
     const ImageData* FindImage(std::string_view name) const;
+    // Pictures are read from this cache when it holds them, and kept in it when they are made.
+    void UseCache(std::shared_ptr<const PictureCache> cache) { cache_ = std::move(cache); }
     std::vector<std::string> ImageNames() const;
 
     void AddSound(std::string name, std::function<SoundData()> make);
@@ -70,6 +74,7 @@ public:
 private:
     std::map<std::string, std::function<ImageData()>, std::less<>> imageMakers_;
     mutable std::map<std::string, ImageData, std::less<>> images_;
+    std::shared_ptr<const PictureCache> cache_;
     std::map<std::string, AudioClipRef, std::less<>> clips_;
     std::map<std::string, FontRef, std::less<>> fonts_;
     FontRef defaultFont_ = std::make_shared<const Font>(Font{"", "sans-serif"});
