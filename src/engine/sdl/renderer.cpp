@@ -75,11 +75,20 @@ void Renderer::Draw() {
                         static_cast<int>(std::lround(canvasArea_.w)), static_cast<int>(std::lround(canvasArea_.h))};
     SDL_RenderSetClipRect(renderer_, &clip);
 
+    canvasClip_ = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                   static_cast<float>(clip.h)};
+
     std::vector<const Object*> roots;
     for (const auto& root : world_.Roots()) roots.push_back(root.get());
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Object* a, const Object* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const Object* root : roots) DrawObject(*root, Look{});
+    coverCandidates_.clear();
+    for (const Pass pass : {Pass::FindCover, Pass::Paint}) {
+        pass_ = pass;
+        drawing_ = 0;
+        firstShown_ = pass == Pass::Paint ? FirstShownDrawing() : 0;
+        for (const Object* root : roots) DrawObject(*root, Look{});
+    }
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.EndFrame();
@@ -111,14 +120,20 @@ void Renderer::DrawObject(const Object& object, Look look) {
 
     for (const auto& component : object.Components()) {
         if (!component->Enabled()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-            DrawImage(*image, area, look.alpha, pressed);
-        } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-            // A scaled parent scales its texts too, as it does their rectangles.
-            DrawText(*text, area, look.scale * object.WorldScale(), look.alpha);
-        } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
-            DrawParticles(*particles, area, look.alpha);
+        const auto* image = dynamic_cast<const Image*>(component.get());
+        const auto* text = image ? nullptr : dynamic_cast<const Text*>(component.get());
+        const auto* particles = image || text ? nullptr : dynamic_cast<const ParticleSystem*>(component.get());
+        if (!image && !text && !particles) continue;
+        const int drawing = drawing_++;
+        if (pass_ == Pass::FindCover) {
+            if (image && CouldCover(*image, area, look.alpha)) coverCandidates_.emplace_back(drawing, image);
+            continue;
         }
+        if (drawing < firstShown_) continue;
+        if (image) DrawImage(*image, area, look.alpha, pressed);
+        // A scaled parent scales its texts too, as it does their rectangles.
+        else if (text) DrawText(*text, area, look.scale * object.WorldScale(), look.alpha);
+        else DrawParticles(*particles, area, look.alpha);
     }
     if (object.GetComponent<RectMask>()) {
         // A mask (a scroll view's window, say) shows its children only inside its own rectangle.
@@ -130,11 +145,30 @@ void Renderer::DrawObject(const Object& object, Look look) {
         SDL_Rect inner;
         if (!SDL_IntersectRect(&outer, &own, &inner)) return;
         SDL_RenderSetClipRect(renderer_, &inner);
+        ++insideMasks_;
         for (const auto& child : object.Children()) DrawObject(*child, look);
+        --insideMasks_;
         SDL_RenderSetClipRect(renderer_, &outer);
         return;
     }
     for (const auto& child : object.Children()) DrawObject(*child, look);
+}
+
+bool Renderer::CouldCover(const Image& image, const Rect& area, float alpha) const {
+    if (insideMasks_ > 0 || image.sprite.Empty() || image.fill != Image::Fill::None) return false;
+    if (Channel(image.color.a * alpha) < 255) return false;
+    const Rect out = ToOutput(area);
+    return out.x <= canvasClip_.x && out.y <= canvasClip_.y && out.x + out.w >= canvasClip_.x + canvasClip_.w &&
+           out.y + out.h >= canvasClip_.y + canvasClip_.h;
+}
+
+int Renderer::FirstShownDrawing() {
+    // From the top down, so that only pictures that are drawn anyway are made and uploaded.
+    for (auto candidate = coverCandidates_.rbegin(); candidate != coverCandidates_.rend(); ++candidate) {
+        const SpriteTextures::Entry& sprite = sprites_.Get(candidate->second->sprite.name);
+        if (sprite.texture && sprite.opaque && sprite.sliceBorder == 0) return candidate->first;
+    }
+    return 0;
 }
 
 void Renderer::DrawImage(const Image& image, const Rect& area, float alpha, bool pressed) {

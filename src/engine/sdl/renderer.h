@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/sdl/font_library.h"
@@ -43,7 +45,16 @@ private:
         }
     };
 
+    // Drawing goes through the tree twice: once to find the last picture that hides the whole
+    // canvas (a curtain, a full-screen page), then to draw from it on. What it hides is never
+    // drawn, nor its pictures made, and the frame is the same.
+    enum class Pass { FindCover, Paint };
+
     void DrawObject(const Object& object, Look look);
+    // Whether the image, as placed, could hide the whole canvas if its picture is opaque.
+    bool CouldCover(const Image& image, const Rect& area, float alpha) const;
+    // The first drawing that the last opaque cover among the candidates leaves visible.
+    int FirstShownDrawing();
     void DrawImage(const Image& image, const Rect& area, float alpha, bool pressed);
     void DrawText(const Text& text, const Rect& area, float scale, float alpha);
     void DrawParticles(const ParticleSystem& particles, const Rect& area, float alpha);
@@ -55,6 +66,12 @@ private:
     SpriteTextures sprites_;
     TextTextures texts_;
     Rect canvasArea_;
+    Rect canvasClip_;  // the canvas area in whole output pixels
+    Pass pass_ = Pass::Paint;
+    int drawing_ = 0;       // the drawings of this pass so far, in tree order
+    int firstShown_ = 0;    // drawings before this one are hidden
+    int insideMasks_ = 0;
+    std::vector<std::pair<int, const Image*>> coverCandidates_;
 };
 
 }  // namespace engine::sdl

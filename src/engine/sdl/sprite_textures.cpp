@@ -25,6 +25,9 @@ const SpriteTextures::Entry& SpriteTextures::Get(const std::string& name) {
             entry.width = image->width;
             entry.height = image->height;
             entry.sliceBorder = image->sliceBorder;
+            entry.opaque = true;
+            for (std::size_t alpha = 3; alpha < image->rgba.size() && entry.opaque; alpha += 4)
+                entry.opaque = image->rgba[alpha] == 255;
         } else {
             Log::Error("cannot make a texture for picture \"" + name + "\": " + SDL_GetError());
         }

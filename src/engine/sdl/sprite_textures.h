@@ -20,6 +20,7 @@ public:
         int width = 0;
         int height = 0;
         int sliceBorder = 0;
+        bool opaque = false;  // every pixel has full alpha
     };
 
     SpriteTextures(SDL_Renderer* renderer, const Resources& resources) : renderer_(renderer), resources_(resources) {}
