@@ -143,7 +143,8 @@ std::optional<ImageData> PictureCache::Load(std::string_view name) const {
         header.sliceBorder < 0)
         return damaged("damaged");
     const std::size_t pixels = static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.height) * 4;
-    if (static_cast<std::uint64_t>(status.st_size) != sizeof header + name.size() + pixels) return damaged("short");
+    if (static_cast<std::uint64_t>(status.st_size) != sizeof header + name.size() + pixels)
+        return damaged("of the wrong size");
     ImageData image;
     image.width = header.width;
     image.height = header.height;

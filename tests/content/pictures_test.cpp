@@ -6,12 +6,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "content/content.h"
+#include "engine/picture_cache.h"
 
 namespace sandtown {
 namespace {
@@ -430,6 +432,24 @@ TEST_F(GamePictures, StonePiecesLaidOutTogetherShowOneCrystal) {
     EXPECT_LT(seam(Picture("StoneCover0"), Picture("StoneCover1")), 40.0);
     EXPECT_LT(seam(Picture("StoneCover2"), Picture("StoneCover3")), 40.0);
     EXPECT_LT(seam(Picture("StoneQuad4_5"), Picture("StoneQuad4_6")), 40.0);
+}
+
+// What a start reads from the cache is what drawing makes, byte for byte, for every picture.
+TEST_F(GamePictures, EveryPictureReadsBackFromTheCacheUnchanged) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "sandtown-every-picture-cache";
+    std::filesystem::remove_all(dir);
+    const engine::PictureCache cache(dir, content::PictureDrawingVersion());
+    for (const std::string& name : resources_->ImageNames()) {
+        const ImageData& made = Picture(name);
+        cache.Store(name, made);
+        const auto read = cache.Load(name);
+        ASSERT_TRUE(read) << name;
+        EXPECT_EQ(read->width, made.width) << name;
+        EXPECT_EQ(read->height, made.height) << name;
+        EXPECT_EQ(read->sliceBorder, made.sliceBorder) << name;
+        EXPECT_TRUE(read->rgba == made.rgba) << name;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(GamePicturesTiming, MakingEveryPictureOnce) {
