@@ -56,7 +56,8 @@ void RunHeadless(engine::World& world, std::optional<std::uint64_t> frames) {
 }
 
 // Opening an audio device can take a tenth of a second or more (a sound server that does
-// not answer at once), so it is opened beside the first frames and put in when it is ready.
+// not answer at once), and loads the sound server's libraries, so it is opened once the first
+// frame is on the screen, beside the frames that follow, and put in when it is ready.
 class AudioOpener {
 public:
     AudioOpener() : opening_(std::async(std::launch::async, [] { return engine::sdl::MixerAudio::Open(); })) {}
@@ -73,8 +74,8 @@ private:
 const Clock::time_point processStart = Clock::now();
 
 // Fixed 1/60 s logic frames; drawing follows the display.
-int RunWindow(engine::World& world, engine::sdl::Platform& platform, std::optional<std::uint64_t> frames,
-              AudioOpener& audio) {
+int RunWindow(engine::World& world, engine::sdl::Platform& platform, std::optional<std::uint64_t> frames) {
+    std::optional<AudioOpener> audio;
     std::uint64_t stepped = 0;
     double pending = 0.0;
     auto last = Clock::now();
@@ -84,7 +85,7 @@ int RunWindow(engine::World& world, engine::sdl::Platform& platform, std::option
         // A stall (a dragged window, a debugger) must not make the game race to catch up.
         pending += std::min(std::chrono::duration<double>(now - last).count(), 0.25);
         last = now;
-        audio.InstallWhenReady(world);
+        if (audio) audio->InstallWhenReady(world);
         while (pending >= kFrame && (!frames || stepped < *frames)) {
             world.Step(kFrame);
             pending -= kFrame;
@@ -97,6 +98,7 @@ int RunWindow(engine::World& world, engine::sdl::Platform& platform, std::option
             engine::Log::Info("first frame drawn " + std::to_string(static_cast<int>(ms)) + " ms after start");
         }
         if (frames && stepped >= *frames) break;
+        if (!audio) audio.emplace();
     }
     return 0;
 }
@@ -191,7 +193,6 @@ private:
 
 int RunScript(engine::World& world, const std::string& source, engine::sdl::Platform* window) {
     std::optional<AudioOpener> audio;
-    if (window) audio.emplace();
     // Without a window, a screenshot command draws offscreen.
     std::unique_ptr<engine::sdl::Platform> offscreen;
     auto screenshot = [&](const std::string& file, std::string& error) {
@@ -203,9 +204,10 @@ int RunScript(engine::World& world, const std::string& source, engine::sdl::Plat
     // Shows the frame in the window, if there is one, and notices when it is closed.
     auto drawWindow = [&] {
         if (!window) return;
-        audio->InstallWhenReady(world);
+        if (audio) audio->InstallWhenReady(world);
         if (!window->PumpEvents()) windowClosed = true;
         window->Render();
+        if (!audio) audio.emplace();
     };
     auto stopRequested = [&] { return quitRequested || windowClosed; };
     // Which characters no installed font has, known without a window.
@@ -284,10 +286,7 @@ int main(int argc, char** argv) {
         }
         session.Begin(firstScene);
         if (!line.script.empty()) return RunScript(world, line.script, window.get());
-        if (window) {
-            AudioOpener audio;
-            return RunWindow(world, *window, line.frames, audio);
-        }
+        if (window) return RunWindow(world, *window, line.frames);
 
         engine::Log::Info("running headless in fixed 1/60 s frames (Ctrl+C quits)");
         RunHeadless(world, line.frames);

@@ -33,8 +33,6 @@ std::string CodeName(char32_t c) {
 
 }  // namespace
 
-FontCoverage::FontCoverage() { FcInit(); }
-
 FontCoverage::~FontCoverage() {
     for (auto& [pattern, family] : families_) {
         if (family.nearest) FcFontSetDestroy(family.nearest);
@@ -61,6 +59,8 @@ FontCoverage::Family& FontCoverage::FamilyOf(const FontRef& font) {
     if (auto it = families_.find(asked); it != families_.end()) return it->second;
     const std::string pattern(asked);
     const std::string name = font ? font->resourceName : "default";
+    // Reading fontconfig's set-up takes a while, so a first screen without texts never pays.
+    FcInit();
     Family family;
     family.wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (family.wanted) {

@@ -37,7 +37,7 @@ struct TextRun {
 
 class FontCoverage {
 public:
-    FontCoverage();
+    FontCoverage() = default;
     ~FontCoverage();
     FontCoverage(const FontCoverage&) = delete;
     FontCoverage& operator=(const FontCoverage&) = delete;
