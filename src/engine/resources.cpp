@@ -26,6 +26,10 @@ const ImageData* Resources::FindImage(std::string_view name) const {
     return &made;
 }
 
+void Resources::ReleaseImage(std::string_view name) const {
+    if (auto made = images_.find(name); made != images_.end()) images_.erase(made);
+}
+
 std::vector<std::string> Resources::ImageNames() const {
     std::vector<std::string> names;
     for (const auto& [name, maker] : imageMakers_) names.push_back(name);

@@ -58,6 +58,9 @@ public:
     // Pictures are read from this cache when it holds them, and kept in it when they are made.
     void UseCache(std::shared_ptr<const PictureCache> cache) { cache_ = std::move(cache); }
     std::vector<std::string> ImageNames() const;
+    // Drops the pixels of a made picture once a backend holds its own copy; asking for it
+    // again makes it again (or reads it from the cache).
+    void ReleaseImage(std::string_view name) const;
 
     void AddSound(std::string name, std::function<SoundData()> make);
     // The clip of that name, or none.

@@ -28,6 +28,7 @@ const SpriteTextures::Entry& SpriteTextures::Get(const std::string& name) {
             entry.opaque = true;
             for (std::size_t alpha = 3; alpha < image->rgba.size() && entry.opaque; alpha += 4)
                 entry.opaque = image->rgba[alpha] == 255;
+            resources_.ReleaseImage(name);
         } else {
             Log::Error("cannot make a texture for picture \"" + name + "\": " + SDL_GetError());
         }
