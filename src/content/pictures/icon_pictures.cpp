@@ -222,7 +222,8 @@ void Apple(Canvas& c) {
 // Assemble: three of the team gathered together.
 void Assemble(Canvas& c) {
     const std::tuple<float, float, Color> team[] = {{30, 8, pal::kGreen}, {98, 8, pal::kRoofBlue}, {64, 0, pal::kRed}};
-    for (auto [x, lift, shirt] : team) {
+    for (const auto& [left, lift, shirt] : team) {
+        const float x = left;  // a plain variable: the lambdas below capture it, which clang 14 refuses for a binding
         const float y = 70 - lift;
         const float s = lift > 0 ? 0.85f : 1.0f;
         Inked(c, {x - 30 * s, y + 12, x + 30 * s, 122}, [&](Vec2 p) {
