@@ -71,11 +71,14 @@ bool SameValues(const Values& a, const Values& b) {
            });
 }
 
-// The store files moved aside so far.
+// The store files moved aside so far, without the companions that follow them.
 std::vector<fs::path> MovedAside(const fs::path& folder) {
     std::vector<fs::path> moved;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().rfind("preferences.sqlite.damaged-", 0) == 0) moved.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const bool companion = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
+        if (name.starts_with("preferences.sqlite.damaged-") && !companion) moved.push_back(entry.path());
+    }
     return moved;
 }
 

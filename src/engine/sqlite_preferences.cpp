@@ -74,9 +74,12 @@ struct OpenFailure {
     std::string reason;
 };
 
+// The statements run on opening are fixed and valid, so a plain SQLITE_ERROR from them comes
+// from what the file holds: a format or schema this SQLite cannot read ("unsupported file
+// format" for a header's schema format number past 4), which no retry will change.
 bool IsDamageCode(int code) {
     const int primary = code & 0xFF;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
 }
 
 std::string Quoted(std::string_view text) {

@@ -196,6 +196,16 @@ TEST_F(SqlitePreferences, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
         std::fill(bytes.begin() + 4096, bytes.begin() + 4096 + 64, '\xFF');
         WriteBytes(file, bytes);
     };
+    const auto unknownFormat = [](const fs::path& file) {
+        {
+            SqlitePreferenceStore store(file);
+            store.SetInt("volume", 3);
+        }
+        std::string bytes = ReadBytes(file);
+        ASSERT_EQ(bytes[47], 4);
+        bytes[47] = 5;  // the header's schema format number, past the four that SQLite knows
+        WriteBytes(file, bytes);
+    };
     const struct {
         const char* name;
         std::function<void(const fs::path&)> make;
@@ -208,6 +218,7 @@ TEST_F(SqlitePreferences, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
         {"a prefs table of another layout", oldLayout, false},
         {"a newer schema version", newerVersion, false},
         {"a database with a broken page", brokenPage, false},
+        {"a file format that SQLite does not know", unknownFormat, false},
     };
 
     for (const auto& c : cases) {
