@@ -160,7 +160,10 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 // to it: a file that turns out not to be ours is moved aside exactly as it was found.
 std::optional<OpenFailure> CheckContents(const Connection& db, bool& isNew) {
     std::vector<std::string> problems;
-    if (auto failure = Query(db, "PRAGMA quick_check", "checking the file",
+    // The full check, not the quick one: only it sees an index that lost rows of its table, a
+    // file that reads well but makes every later write of those keys fail or go astray. A
+    // store is a few pages, which the full check reads about as fast as the quick one.
+    if (auto failure = Query(db, "PRAGMA integrity_check", "checking the file",
                              [&](sqlite3_stmt* row) { problems.push_back(ColumnText(row, 0)); })) {
         return failure;
     }

@@ -206,6 +206,19 @@ TEST_F(SqlitePreferences, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
         bytes[47] = 5;  // the header's schema format number, past the four that SQLite knows
         WriteBytes(file, bytes);
     };
+    const auto indexMissingARow = [](const fs::path& file) {
+        {
+            SqlitePreferenceStore store(file);
+            for (const char* key : {"alpha", "mango", "zebra"}) store.SetInt(key, 1);
+        }
+        // Page 3 is the key index of a new store: one key renamed there, in order still, leaves
+        // its row out of the index while every page stays well formed.
+        std::string bytes = ReadBytes(file);
+        const std::size_t at = bytes.find("mango", 2 * 4096);
+        ASSERT_LT(at, 3 * 4096u);
+        bytes[at + 4] = 'p';
+        WriteBytes(file, bytes);
+    };
     const struct {
         const char* name;
         std::function<void(const fs::path&)> make;
@@ -219,6 +232,7 @@ TEST_F(SqlitePreferences, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
         {"a newer schema version", newerVersion, false},
         {"a database with a broken page", brokenPage, false},
         {"a file format that SQLite does not know", unknownFormat, false},
+        {"an index that misses a row", indexMissingARow, false},
     };
 
     for (const auto& c : cases) {
