@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -214,9 +215,22 @@ std::optional<OpenFailure> Prepare(Connection& db, const char* sql, sqlite3_stmt
     return std::nullopt;
 }
 
+// Byte 18 of the header is the version of SQLite needed to write the file: 1 or 2 for every
+// file SQLite writes today. A higher one makes SQLite read the file but refuse every write, so
+// the player's progress would be lost from then on.
+bool AsksForANewerWriter(const Connection& db, const std::filesystem::path& file) {
+    if (sqlite3_db_readonly(db.handle, "main") != 1) return false;
+    std::ifstream in(file, std::ios::binary);
+    char version = 0;
+    return in.seekg(18) && in.get(version) && static_cast<unsigned char>(version) > 2;
+}
+
 std::optional<OpenFailure> Configure(Connection& db, const std::filesystem::path& file) {
     bool isNew = false;
     if (auto failure = CheckContents(db, isNew)) return failure;
+    if (AsksForANewerWriter(db, file)) {
+        return OpenFailure{Failure::Damaged, "the header asks for a newer SQLite to write the file"};
+    }
 
     std::string mode;
     if (auto failure = Query(db, "PRAGMA journal_mode=WAL", "switching to write-ahead logging",

@@ -206,6 +206,15 @@ TEST_F(SqlitePreferences, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
         bytes[47] = 5;  // the header's schema format number, past the four that SQLite knows
         WriteBytes(file, bytes);
     };
+    const auto newerWriter = [](const fs::path& file) {
+        {
+            SqlitePreferenceStore store(file);
+            store.SetInt("volume", 3);
+        }
+        std::string bytes = ReadBytes(file);
+        bytes[18] = 3;  // the header's write version, past the two that SQLite knows
+        WriteBytes(file, bytes);
+    };
     const auto indexMissingARow = [](const fs::path& file) {
         {
             SqlitePreferenceStore store(file);
@@ -233,6 +242,7 @@ TEST_F(SqlitePreferences, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
         {"a database with a broken page", brokenPage, false},
         {"a file format that SQLite does not know", unknownFormat, false},
         {"an index that misses a row", indexMissingARow, false},
+        {"a header that asks for a newer writer", newerWriter, false},
     };
 
     for (const auto& c : cases) {
