@@ -91,7 +91,7 @@ private:
     }
     bool Number() {
         Take('-');
-        if (!Digits()) return false;
+        if (!Take('0') && !Digits()) return false;  // no leading zeros
         if (Take('.') && !Digits()) return false;
         if (Take('e') || Take('E')) {
             if (!Take('+')) Take('-');
