@@ -13,9 +13,9 @@
 
 namespace sandtown {
 
-GameSession::GameSession(const std::filesystem::path& profileDirectory) {
+GameSession::GameSession(const std::filesystem::path& profileDirectory, const StoreWrapper& wrapStore) {
     // First, so that a profile that must be left as it is stops the session before anything else.
-    world_.SetPrefs(OpenProfileStore(profileDirectory));
+    world_.SetPrefs(OpenProfileStore(profileDirectory, wrapStore));
     GameSettings::Current() = GameSettings::From(engine::Settings::FromFile(profileDirectory / GameSettings::kFileName));
     world_.RewardedVideos().Configure(GameSettings::Current().rewardedVideos);
     world_.Services().SetSignInAnswer(GameSettings::Current().signInSucceeds);

@@ -23,14 +23,20 @@ std::string WhyForeign(const CipherKey& key, const fs::path& keyFile) {
     return "cannot be read without their key file " + keyFile.string() + ", which is missing";
 }
 
+std::unique_ptr<engine::PreferenceStore> OpenStore(const fs::path& file, const StoreWrapper& wrap) {
+    auto store = std::make_unique<engine::SqlitePreferenceStore>(file);
+    if (!wrap) return store;
+    return wrap(std::move(store));
+}
+
 }  // namespace
 
-std::unique_ptr<engine::PreferenceStore> OpenProfileStore(const fs::path& profileDirectory) {
+std::unique_ptr<engine::PreferenceStore> OpenProfileStore(const fs::path& profileDirectory, const StoreWrapper& wrap) {
     CipherKey key = ReadCipherKey(profileDirectory);
     VariableManager::SetCipherKey(key.text);
     const fs::path storeFile = profileDirectory / kStoreFileName;
     const fs::path keyFile = CipherKeyFile(profileDirectory);
-    auto store = std::make_unique<engine::SqlitePreferenceStore>(storeFile);
+    std::unique_ptr<engine::PreferenceStore> store = OpenStore(storeFile, wrap);
     CipherKeyFit fit = FitOfCipherKey(*store);
 
     if (fit == CipherKeyFit::Foreign) {
@@ -51,7 +57,7 @@ std::unique_ptr<engine::PreferenceStore> OpenProfileStore(const fs::path& profil
                            " (kept, to be put back with their key) and started a fresh profile");
         key = {NewCipherKey(), CipherKeySource::Made};
         VariableManager::SetCipherKey(key.text);
-        store = std::make_unique<engine::SqlitePreferenceStore>(storeFile);
+        store = OpenStore(storeFile, wrap);
         fit = CipherKeyFit::Fresh;
     }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/preferences.h"
@@ -18,6 +19,10 @@ namespace sandtown {
 //   deleted), and a fresh profile starts under a new key;
 // - a damaged key file beside a store with nothing protected in it is moved aside alone.
 // A profile whose key fits but that has no check value yet is given one.
-std::unique_ptr<engine::PreferenceStore> OpenProfileStore(const std::filesystem::path& profileDirectory);
+// `wrap`, when given, wraps each store as it is opened, before anything is read or written
+// through it, so that the key check and every later write pass through the wrapper too.
+using StoreWrapper = std::function<std::unique_ptr<engine::PreferenceStore>(std::unique_ptr<engine::PreferenceStore>)>;
+std::unique_ptr<engine::PreferenceStore> OpenProfileStore(const std::filesystem::path& profileDirectory,
+                                                          const StoreWrapper& wrap = {});
 
 }  // namespace sandtown

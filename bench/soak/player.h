@@ -1,0 +1,47 @@
+// A seeded player that looks at the screen and taps what a player would: a small brain per
+// scene weighs the buttons in sight, and the board's brain probes and builds on its covers.
+#pragma once
+
+#include <random>
+#include <string>
+
+#include "engine/world.h"
+
+namespace soak {
+
+class Player {
+public:
+    Player(engine::World& world, std::mt19937& random) : world_(world), random_(random) {}
+
+    // One look and at most one tap (two on a board: a cover, then a crew); gives the frames to
+    // let pass before the next look.
+    int Act();
+
+    // Result panels reached.
+    int StagesEnded() const { return stagesEnded_; }
+    // Covers opened and stages ended: what shows the game moving on.
+    long long Progress() const { return progress_; }
+
+    // A weight for a button by its name (0: never tapped), given the taps since the scene came
+    // up and whether the character is too tired to start a stage.
+    using Brain = int (*)(const std::string& name, int boredom, bool tired);
+
+private:
+    int ActOnBoard();
+    int TapWeighed(Brain weigh);
+    int Frames(int least, int most) { return std::uniform_int_distribution<int>(least, most)(random_); }
+    bool Chance(int percent) { return Frames(0, 99) < percent; }
+
+    engine::World& world_;
+    std::mt19937& random_;
+    std::string scene_;
+    int boredom_ = 0;  // taps since this scene came up
+    int hiddenCovers_ = -1;
+    int refusedStarts_ = 0;
+    bool tired_ = false;
+    int skill_ = 80;  // how often, in percent, the player reads a board right
+    int stagesEnded_ = 0;
+    long long progress_ = 0;
+};
+
+}  // namespace soak
