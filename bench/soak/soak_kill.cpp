@@ -1,0 +1,188 @@
+// soak_kill: runs the soak on one profile, kills it with SIGKILL at a seeded random moment, and
+// checks the store it leaves: SQLite's integrity check, then every key against the journal of
+// acknowledged writes. Repeats on the same profile.
+//   soak_kill --kills N --seed S [--longest-ms M] [--profile DIR] [--soak PATH]
+// Ends with one line on stdout: soak_kill: kills N integrity_failures I lost L
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/log.h"
+#include "engine/sqlite_preferences.h"
+#include "soak/write_journal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kStoreFile = "preferences.sqlite";
+constexpr const char* kJournalFile = "acknowledged-writes.journal";
+
+struct Options {
+    int kills = 0;
+    std::uint32_t seed = 0;
+    int longestMs = 2000;
+    fs::path profile;  // empty: a fresh one, removed when every check passed
+    fs::path soak;     // empty: the soak built beside this program
+};
+
+[[noreturn]] void Usage(const std::string& why) {
+    std::fprintf(stderr,
+                 "soak_kill: %s\nusage: soak_kill --kills N --seed S [--longest-ms M] [--profile DIR] [--soak PATH]\n",
+                 why.c_str());
+    std::exit(2);
+}
+
+long long Number(const char* text, long long least, long long most) {
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text, &end, 10);
+    if (errno || end == text || *end || value < least || value > most) Usage(std::string("not a number in range: ") + text);
+    return value;
+}
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    bool kills = false, seed = false;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc) Usage(flag + " needs a value");
+        if (flag == "--kills") options.kills = static_cast<int>(Number(argv[i + 1], 1, 100000)), kills = true;
+        else if (flag == "--seed") options.seed = static_cast<std::uint32_t>(Number(argv[i + 1], 0, 0xffffffffLL)), seed = true;
+        else if (flag == "--longest-ms") options.longestMs = static_cast<int>(Number(argv[i + 1], 1, 3600000));
+        else if (flag == "--profile") options.profile = argv[i + 1];
+        else if (flag == "--soak") options.soak = argv[i + 1];
+        else Usage("unknown option " + flag);
+    }
+    if (!kills || !seed) Usage("--kills and --seed are needed");
+    return options;
+}
+
+// Starts the soak on the profile for more stages than it can play before the kill; its output
+// goes to `log`, so the last run's can be read after a failure.
+pid_t StartSoak(const fs::path& soak, const fs::path& profile, std::uint32_t seed, const fs::path& log) {
+    const std::string seedText = std::to_string(seed);
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("cannot start the soak");
+    if (child == 0) {
+        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (out >= 0) {
+            ::dup2(out, STDOUT_FILENO);
+            ::dup2(out, STDERR_FILENO);
+        }
+        ::execl(soak.c_str(), soak.c_str(), "--stages", "100000000", "--seed", seedText.c_str(), "--profile",
+                profile.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return child;
+}
+
+// SQLite's own check of the file, on a connection of its own (it also replays the write-ahead log).
+bool PassesIntegrityCheck(const fs::path& file, std::string& report) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        report = db ? sqlite3_errmsg(db) : "cannot open";
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_stmt* statement = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK;
+    std::vector<std::string> rows;
+    while (ok && sqlite3_step(statement) == SQLITE_ROW)
+        rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    if (!ok) report = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    ok = ok && rows.size() == 1 && rows[0] == "ok";
+    for (const std::string& row : rows) report += row + "; ";
+    return ok;
+}
+
+class TemporaryDirectory {
+public:
+    TemporaryDirectory() {
+        std::string pattern = (fs::temp_directory_path() / "soak-kill-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
+        path_ = pattern;
+    }
+    void Keep() { keep_ = true; }
+    ~TemporaryDirectory() {
+        std::error_code ignored;
+        if (!keep_) fs::remove_all(path_, ignored);
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+    bool keep_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = Parse(argc, argv);
+    const fs::path soak = options.soak.empty() ? fs::absolute(argv[0]).parent_path() / "soak" : options.soak;
+    std::mt19937 random(options.seed);
+    std::uniform_int_distribution<int> moment(0, options.longestMs);
+    int integrityFailures = 0;
+    long long lost = 0;
+    try {
+        TemporaryDirectory work;
+        const fs::path profile = options.profile.empty() ? work.Path() / "profile" : options.profile;
+        const fs::path log = work.Path() / "last-soak.log";
+        fs::create_directories(profile);
+        // The store's own reports while it is checked; the soak's lines go to its log.
+        engine::Log::SetSink([](const engine::LogLine& line) {
+            if (line.level != engine::LogLevel::Info) std::fprintf(stderr, "soak_kill: store: %s\n", line.text.c_str());
+        });
+        for (int kill = 1; kill <= options.kills; ++kill) {
+            const pid_t child = StartSoak(soak, profile, options.seed + static_cast<std::uint32_t>(kill), log);
+            std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            if (!WIFSIGNALED(status)) {
+                std::fprintf(stderr, "soak_kill: the soak ended by itself before kill %d; its output is in %s\n", kill,
+                             log.c_str());
+                work.Keep();
+                return 1;
+            }
+            const fs::path store = profile / kStoreFile;
+            if (!fs::exists(store)) continue;  // killed before it made the store
+            std::string report;
+            if (!PassesIntegrityCheck(store, report)) {
+                ++integrityFailures;
+                std::fprintf(stderr, "soak_kill: kill %d: integrity check failed: %s\n", kill, report.c_str());
+                work.Keep();
+                continue;
+            }
+            engine::SqlitePreferenceStore values(store);
+            const fs::path journal = profile / kJournalFile;
+            for (const std::string& key : soak::KeysNotAsJournaled(journal, values)) {
+                ++lost;
+                std::fprintf(stderr, "soak_kill: kill %d: %s does not hold its last acknowledged value\n", kill, key.c_str());
+                work.Keep();
+            }
+            // The next run's writes are checked from this store's state on.
+            soak::RestartJournal(journal, values);
+        }
+        if (integrityFailures || lost) std::fprintf(stderr, "soak_kill: the profile is kept in %s\n", profile.c_str());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "soak_kill: stopped: %s\n", error.what());
+        return 1;
+    }
+    std::printf("soak_kill: kills %d integrity_failures %d lost %lld\n", options.kills, integrityFailures, lost);
+    return integrityFailures == 0 && lost == 0 ? 0 : 1;
+}
