@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,49 @@ TEST_F(ProfileKeyTest, ADamagedKeyFileBesideNothingProtectedIsMovedAsideAlone) {
     EXPECT_EQ(FirstLine(profile / "cipher.key").size(), 32u);
     EXPECT_TRUE(Named("preferences.sqlite.set-aside-").empty());
     EXPECT_EQ(engine::SqlitePreferenceStore(Store()).GetString("NowLanguage"), "French") << "the store is kept";
+}
+
+// Forwards to the store it wraps and notes the keys written through it.
+class NotingStore final : public engine::PreferenceStore {
+public:
+    NotingStore(std::unique_ptr<engine::PreferenceStore> inner, std::vector<std::string>& written)
+        : inner_(std::move(inner)), written_(written) {}
+    std::optional<engine::PreferenceValue> Get(std::string_view key) const override { return inner_->Get(key); }
+    void Set(std::string_view key, engine::PreferenceValue value) override {
+        written_.emplace_back(key);
+        inner_->Set(key, std::move(value));
+    }
+    void DeleteKey(std::string_view key) override { inner_->DeleteKey(key); }
+    void DeleteAll() override { inner_->DeleteAll(); }
+    std::vector<std::string> Keys() const override { return inner_->Keys(); }
+
+private:
+    std::unique_ptr<engine::PreferenceStore> inner_;
+    std::vector<std::string>& written_;
+};
+
+TEST_F(ProfileKeyTest, AStoreWrapperSeesTheKeyCheckAndTheGamesWrites) {
+    const struct {
+        const char* name;
+        std::string keyFile;
+    } cases[] = {{"a profile without its check value", ""}, {"a store set aside for another key", kOtherKey}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(profile);
+        MakeProfile();
+        if (c.keyFile.empty()) {
+            engine::SqlitePreferenceStore(Store()).DeleteKey("CipherKeyCheck");
+        } else {
+            WriteBytes(profile / "cipher.key", c.keyFile + "\n");
+        }
+        std::vector<std::string> written;
+        GameSession session(profile, [&written](std::unique_ptr<engine::PreferenceStore> store) {
+            return std::make_unique<NotingStore>(std::move(store), written);
+        });
+        EXPECT_EQ(written, std::vector<std::string>{"CipherKeyCheck"});
+        session.World().Prefs().SetInt("FirstStart", 1);
+        EXPECT_EQ(written.back(), "FirstStart");
+    }
 }
 
 }  // namespace
