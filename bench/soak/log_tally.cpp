@@ -19,7 +19,10 @@ void LogTally::Take(const engine::LogLine& line) {
     if (line.level == engine::LogLevel::Info) return;
     const bool caught = line.text.starts_with("exception in ") || line.text.starts_with("unknown exception in ");
     ++(caught ? crashes_ : errors_);
-    std::fprintf(stderr, "soak: %s: %s\n", caught ? "crash" : line.level == engine::LogLevel::Error ? "error" : "warning",
+    std::fprintf(stderr, "soak: %s: %s\n",
+                 caught                                  ? "crash"
+                 : line.level == engine::LogLevel::Error ? "error"
+                                                         : "warning",
                  line.text.c_str());
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string_view>
 #include <vector>
 
 #include "board/generation/mana_manager.h"
@@ -46,9 +45,10 @@ int OnChoiceScreens(const std::string& name, int boredom, bool tired) {
     if (const int leave = Leaving(name, std::max(0, boredom - 20)); leave >= 0) return leave;
     return 1;
 }
-int InStories(const std::string& name, int, bool) {
+int InStories(const std::string& name, int boredom, bool) {
     if (Is(name, {"ContinueButton", "DialogButton", "YesButton"})) return 40;
-    if (Is(name, {"SkipButton"})) return 1;
+    // Stories are read through, though now and then a player leaves one on its way.
+    if (name == "SkipButton") return boredom >= 5 ? 1 : 0;
     if (Is(name, {"RangersButton", "ConstructorsButton"})) return 20;
     if (const int leave = Leaving(name, 0); leave >= 0) return leave;
     return 3;
@@ -105,7 +105,8 @@ int Player::TapWeighed(Brain weigh) {
     std::vector<VisibleButton> buttons = VisibleButtons(world_);
     std::vector<int> weights;
     for (const VisibleButton& button : buttons) weights.push_back(weigh(button.name, boredom_, tired_));
-    if (buttons.empty() || std::all_of(weights.begin(), weights.end(), [](int w) { return w <= 0; })) return Frames(10, 30);
+    if (buttons.empty() || std::all_of(weights.begin(), weights.end(), [](int w) { return w <= 0; }))
+        return Frames(10, 30);
     const VisibleButton& chosen = buttons[std::discrete_distribution<int>(weights.begin(), weights.end())(random_)];
     if (chosen.name == "Villages" || chosen.name == "Home") {
         ++stagesEnded_;
@@ -145,7 +146,8 @@ int Player::ActOnBoard() {
     const bool reads = Chance(skill_);
     const bool probe = reads ? !streams.empty() && Chance(15) : Chance(25);
     const std::vector<engine::Object*>& choices = !reads ? hidden : probe ? streams : houses.empty() ? hidden : houses;
-    engine::Object* target = choices.empty() ? nullptr : choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random_)];
+    engine::Object* target =
+        choices.empty() ? nullptr : choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random_)];
     // A popup or a panel over the board: it takes the tap.
     if (!target || world_.HitTest(target->WorldRect().Centre()) != target || Chance(3)) return TapWeighed(OverABoard);
     if (Chance(2)) {

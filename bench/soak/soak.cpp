@@ -21,6 +21,7 @@
 #include "soak/log_tally.h"
 #include "soak/measures.h"
 #include "soak/player.h"
+#include "soak/tool_support.h"
 #include "soak/write_journal.h"
 
 namespace {
@@ -33,50 +34,28 @@ struct Options {
     fs::path profile;  // empty: a fresh one, removed at the end
 };
 
-[[noreturn]] void Usage(const std::string& why) {
-    std::fprintf(stderr, "soak: %s\nusage: soak --stages N --seed S [--profile DIR]\n", why.c_str());
-    std::exit(2);
-}
-
-long long Number(const char* text, long long most) {
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(text, &end, 10);
-    if (errno || end == text || *end || value < 0 || value > most) Usage(std::string("not a number in range: ") + text);
-    return value;
-}
+constexpr const char* kUsage = "soak --stages N --seed S [--profile DIR]";
 
 Options Parse(int argc, char** argv) {
     Options options;
     bool stages = false, seed = false;
     for (int i = 1; i < argc; i += 2) {
         const std::string flag = argv[i];
-        if (i + 1 >= argc) Usage(flag + " needs a value");
-        if (flag == "--stages") options.stages = Number(argv[i + 1], 100000000), stages = true;
-        else if (flag == "--seed") options.seed = static_cast<std::uint32_t>(Number(argv[i + 1], 0xffffffffLL)), seed = true;
-        else if (flag == "--profile") options.profile = argv[i + 1];
-        else Usage("unknown option " + flag);
+        if (i + 1 >= argc) soak::RefuseCommandLine(kUsage, "soak: " + flag + " needs a value");
+        const char* value = argv[i + 1];
+        if (flag == "--stages")
+            options.stages = soak::NumberArgument(kUsage, value, 1, 100000000), stages = true;
+        else if (flag == "--seed")
+            options.seed = static_cast<std::uint32_t>(soak::NumberArgument(kUsage, value, 0, 0xffffffffLL)),
+            seed = true;
+        else if (flag == "--profile")
+            options.profile = value;
+        else
+            soak::RefuseCommandLine(kUsage, "soak: unknown option " + flag);
     }
-    if (!stages || !seed) Usage("--stages and --seed are needed");
+    if (!stages || !seed) soak::RefuseCommandLine(kUsage, "soak: --stages and --seed are needed");
     return options;
 }
-
-class TemporaryProfile {
-public:
-    TemporaryProfile() {
-        std::string pattern = (fs::temp_directory_path() / "soak-profile-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary profile");
-        path_ = pattern;
-    }
-    ~TemporaryProfile() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // Short stand-in videos, so that boosts and marathons cost the soak little game time. A
 // profile that has its own settings keeps them.
@@ -172,8 +151,8 @@ int main(int argc, char** argv) {
     engine::Random::SetSource(std::make_unique<engine::SeededRandom>(options.seed));
     Figures figures;
     try {
-        std::optional<TemporaryProfile> temporary;
-        if (options.profile.empty()) temporary.emplace();
+        std::optional<soak::TemporaryDirectory> temporary;
+        if (options.profile.empty()) temporary.emplace("soak-profile");
         const fs::path profile = temporary ? temporary->Path() : options.profile;
         ShortenVideos(profile);
         figures = Play(options, profile, tally);

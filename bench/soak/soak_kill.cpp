@@ -21,6 +21,7 @@
 
 #include "engine/log.h"
 #include "engine/sqlite_preferences.h"
+#include "soak/tool_support.h"
 #include "soak/write_journal.h"
 
 namespace {
@@ -38,35 +39,30 @@ struct Options {
     fs::path soak;     // empty: the soak built beside this program
 };
 
-[[noreturn]] void Usage(const std::string& why) {
-    std::fprintf(stderr,
-                 "soak_kill: %s\nusage: soak_kill --kills N --seed S [--longest-ms M] [--profile DIR] [--soak PATH]\n",
-                 why.c_str());
-    std::exit(2);
-}
-
-long long Number(const char* text, long long least, long long most) {
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(text, &end, 10);
-    if (errno || end == text || *end || value < least || value > most) Usage(std::string("not a number in range: ") + text);
-    return value;
-}
+constexpr const char* kUsage = "soak_kill --kills N --seed S [--longest-ms M] [--profile DIR] [--soak PATH]";
 
 Options Parse(int argc, char** argv) {
     Options options;
     bool kills = false, seed = false;
     for (int i = 1; i < argc; i += 2) {
         const std::string flag = argv[i];
-        if (i + 1 >= argc) Usage(flag + " needs a value");
-        if (flag == "--kills") options.kills = static_cast<int>(Number(argv[i + 1], 1, 100000)), kills = true;
-        else if (flag == "--seed") options.seed = static_cast<std::uint32_t>(Number(argv[i + 1], 0, 0xffffffffLL)), seed = true;
-        else if (flag == "--longest-ms") options.longestMs = static_cast<int>(Number(argv[i + 1], 1, 3600000));
-        else if (flag == "--profile") options.profile = argv[i + 1];
-        else if (flag == "--soak") options.soak = argv[i + 1];
-        else Usage("unknown option " + flag);
+        if (i + 1 >= argc) soak::RefuseCommandLine(kUsage, "soak_kill: " + flag + " needs a value");
+        const char* value = argv[i + 1];
+        if (flag == "--kills")
+            options.kills = static_cast<int>(soak::NumberArgument(kUsage, value, 1, 100000)), kills = true;
+        else if (flag == "--seed")
+            options.seed = static_cast<std::uint32_t>(soak::NumberArgument(kUsage, value, 0, 0xffffffffLL)),
+            seed = true;
+        else if (flag == "--longest-ms")
+            options.longestMs = static_cast<int>(soak::NumberArgument(kUsage, value, 1, 3600000));
+        else if (flag == "--profile")
+            options.profile = value;
+        else if (flag == "--soak")
+            options.soak = value;
+        else
+            soak::RefuseCommandLine(kUsage, "soak_kill: unknown option " + flag);
     }
-    if (!kills || !seed) Usage("--kills and --seed are needed");
+    if (!kills || !seed) soak::RefuseCommandLine(kUsage, "soak_kill: --kills and --seed are needed");
     return options;
 }
 
@@ -110,25 +106,6 @@ bool PassesIntegrityCheck(const fs::path& file, std::string& report) {
     return ok;
 }
 
-class TemporaryDirectory {
-public:
-    TemporaryDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "soak-kill-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-        path_ = pattern;
-    }
-    void Keep() { keep_ = true; }
-    ~TemporaryDirectory() {
-        std::error_code ignored;
-        if (!keep_) fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-    bool keep_ = false;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,7 +116,7 @@ int main(int argc, char** argv) {
     int integrityFailures = 0;
     long long lost = 0;
     try {
-        TemporaryDirectory work;
+        soak::TemporaryDirectory work("soak-kill");
         const fs::path profile = options.profile.empty() ? work.Path() / "profile" : options.profile;
         const fs::path log = work.Path() / "last-soak.log";
         fs::create_directories(profile);
@@ -172,7 +149,8 @@ int main(int argc, char** argv) {
             const fs::path journal = profile / kJournalFile;
             for (const std::string& key : soak::KeysNotAsJournaled(journal, values)) {
                 ++lost;
-                std::fprintf(stderr, "soak_kill: kill %d: %s does not hold its last acknowledged value\n", kill, key.c_str());
+                std::fprintf(stderr, "soak_kill: kill %d: %s does not hold its last acknowledged value\n", kill,
+                             key.c_str());
                 work.Keep();
             }
             // The next run's writes are checked from this store's state on.

@@ -31,7 +31,8 @@ std::string Hex(std::string_view bytes) {
 std::string Unhex(std::string_view hex) {
     if (hex.size() % 2) throw std::runtime_error("odd hex text");
     std::string out;
-    for (std::size_t i = 0; i < hex.size(); i += 2) out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    for (std::size_t i = 0; i < hex.size(); i += 2)
+        out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
     return out;
 }
 
@@ -55,7 +56,8 @@ using Stored = std::optional<engine::PreferenceValue>;  // none: the key is abse
 bool Same(const Stored& a, const Stored& b) {
     if (!a || !b) return !a && !b;
     if (a->index() != b->index()) return false;
-    if (auto* f = std::get_if<float>(&*a)) return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(*b));
+    if (auto* f = std::get_if<float>(&*a))
+        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(*b));
     return *a == *b;
 }
 
@@ -97,7 +99,8 @@ std::vector<Operation> ReadOperations(const std::filesystem::path& journal) {
         std::string word, key, value;
         line >> word;
         if (word == "ack") {
-            if (operations.empty()) throw std::runtime_error("an acknowledgement before any write in " + journal.string());
+            if (operations.empty())
+                throw std::runtime_error("an acknowledgement before any write in " + journal.string());
             operations.back().acknowledged = true;
             continue;
         }
@@ -156,7 +159,8 @@ void JournaledStore::DeleteAll() {
     Append("ack");
 }
 
-std::vector<std::string> KeysNotAsJournaled(const std::filesystem::path& journal, const engine::PreferenceStore& store) {
+std::vector<std::string> KeysNotAsJournaled(const std::filesystem::path& journal,
+                                            const engine::PreferenceStore& store) {
     std::map<std::string, Allowed> keys;
     Allowed others;  // every key not named since the last delete-all
     for (Operation& op : ReadOperations(journal)) {
@@ -179,7 +183,8 @@ std::vector<std::string> KeysNotAsJournaled(const std::filesystem::path& journal
 void RestartJournal(const std::filesystem::path& journal, const engine::PreferenceStore& store) {
     std::ofstream out(journal, std::ios::trunc);
     out << "begin delete-all\nack\n";
-    for (const std::string& key : store.Keys()) out << "begin set k:" << Hex(key) << ' ' << ValueToken(*store.Get(key)) << "\nack\n";
+    for (const std::string& key : store.Keys())
+        out << "begin set k:" << Hex(key) << ' ' << ValueToken(*store.Get(key)) << "\nack\n";
     if (!out.flush()) throw std::runtime_error("cannot write the journal " + journal.string());
 }
 

@@ -45,9 +45,9 @@ TEST_F(WriteJournalTest, AcknowledgedWritesMustHoldAndOthersAreFree) {
     left.SetInt("Written before the journal began", 1);
     EXPECT_TRUE(Wrong().empty());
 
-    left.SetInt("Coins", 4);  // an older value came back
+    left.SetInt("Coins", 4);        // an older value came back
     left.SetFloat("Volume", 0.5f);  // a deleted key came back
-    left.DeleteKey("Data 1");  // an acknowledged value is gone
+    left.DeleteKey("Data 1");       // an acknowledged value is gone
     EXPECT_EQ(Wrong(), (std::vector<std::string>{"Coins", "Data 1", "Volume"}));
 }
 
