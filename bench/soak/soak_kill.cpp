@@ -96,8 +96,10 @@ bool PassesIntegrityCheck(const fs::path& file, std::string& report) {
     sqlite3_stmt* statement = nullptr;
     bool ok = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK;
     std::vector<std::string> rows;
-    while (ok && sqlite3_step(statement) == SQLITE_ROW)
-        rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    while (ok && sqlite3_step(statement) == SQLITE_ROW) {
+        const unsigned char* row = sqlite3_column_text(statement, 0);
+        rows.emplace_back(row ? reinterpret_cast<const char*>(row) : "(no text)");
+    }
     sqlite3_finalize(statement);
     if (!ok) report = sqlite3_errmsg(db);
     sqlite3_close(db);
