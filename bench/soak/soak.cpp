@@ -38,22 +38,17 @@ constexpr const char* kUsage = "soak --stages N --seed S [--profile DIR]";
 
 Options Parse(int argc, char** argv) {
     Options options;
-    bool stages = false, seed = false;
-    for (int i = 1; i < argc; i += 2) {
-        const std::string flag = argv[i];
-        if (i + 1 >= argc) soak::RefuseCommandLine(kUsage, "soak: " + flag + " needs a value");
-        const char* value = argv[i + 1];
+    soak::ReadOptions(argc, argv, kUsage, {"--stages", "--seed"}, [&](const std::string& flag, const char* value) {
         if (flag == "--stages")
-            options.stages = soak::NumberArgument(kUsage, value, 1, 100000000), stages = true;
+            options.stages = soak::NumberArgument(kUsage, value, 1, 100000000);
         else if (flag == "--seed")
-            options.seed = static_cast<std::uint32_t>(soak::NumberArgument(kUsage, value, 0, 0xffffffffLL)),
-            seed = true;
+            options.seed = static_cast<std::uint32_t>(soak::NumberArgument(kUsage, value, 0, 0xffffffffLL));
         else if (flag == "--profile")
             options.profile = value;
         else
-            soak::RefuseCommandLine(kUsage, "soak: unknown option " + flag);
-    }
-    if (!stages || !seed) soak::RefuseCommandLine(kUsage, "soak: --stages and --seed are needed");
+            return false;
+        return true;
+    });
     return options;
 }
 

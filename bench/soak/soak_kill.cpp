@@ -43,16 +43,11 @@ constexpr const char* kUsage = "soak_kill --kills N --seed S [--longest-ms M] [-
 
 Options Parse(int argc, char** argv) {
     Options options;
-    bool kills = false, seed = false;
-    for (int i = 1; i < argc; i += 2) {
-        const std::string flag = argv[i];
-        if (i + 1 >= argc) soak::RefuseCommandLine(kUsage, "soak_kill: " + flag + " needs a value");
-        const char* value = argv[i + 1];
+    soak::ReadOptions(argc, argv, kUsage, {"--kills", "--seed"}, [&](const std::string& flag, const char* value) {
         if (flag == "--kills")
-            options.kills = static_cast<int>(soak::NumberArgument(kUsage, value, 1, 100000)), kills = true;
+            options.kills = static_cast<int>(soak::NumberArgument(kUsage, value, 1, 100000));
         else if (flag == "--seed")
-            options.seed = static_cast<std::uint32_t>(soak::NumberArgument(kUsage, value, 0, 0xffffffffLL)),
-            seed = true;
+            options.seed = static_cast<std::uint32_t>(soak::NumberArgument(kUsage, value, 0, 0xffffffffLL));
         else if (flag == "--longest-ms")
             options.longestMs = static_cast<int>(soak::NumberArgument(kUsage, value, 1, 3600000));
         else if (flag == "--profile")
@@ -60,9 +55,9 @@ Options Parse(int argc, char** argv) {
         else if (flag == "--soak")
             options.soak = value;
         else
-            soak::RefuseCommandLine(kUsage, "soak_kill: unknown option " + flag);
-    }
-    if (!kills || !seed) soak::RefuseCommandLine(kUsage, "soak_kill: --kills and --seed are needed");
+            return false;
+        return true;
+    });
     return options;
 }
 

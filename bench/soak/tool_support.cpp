@@ -1,5 +1,6 @@
 #include "soak/tool_support.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,19 @@ namespace soak {
 void RefuseCommandLine(const std::string& usage, const std::string& why) {
     std::fprintf(stderr, "%s\nusage: %s\n", why.c_str(), usage.c_str());
     std::exit(2);
+}
+
+void ReadOptions(int argc, char** argv, const std::string& usage, const std::vector<std::string>& needed,
+                 const std::function<bool(const std::string& flag, const char* value)>& take) {
+    std::vector<std::string> seen;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc) RefuseCommandLine(usage, flag + " needs a value");
+        if (!take(flag, argv[i + 1])) RefuseCommandLine(usage, "unknown option " + flag);
+        seen.push_back(flag);
+    }
+    for (const std::string& flag : needed)
+        if (std::find(seen.begin(), seen.end(), flag) == seen.end()) RefuseCommandLine(usage, flag + " is needed");
 }
 
 long long NumberArgument(const std::string& usage, const char* text, long long least, long long most) {
