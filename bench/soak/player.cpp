@@ -94,11 +94,17 @@ int Player::Act() {
     // A stand-in video plays to its end, but now and then the player closes it early.
     if (engine::Object* video = world_.FindObject("RewardedVideo/Close"); video && video->ActiveInHierarchy()) {
         if (Chance(97)) return 30;
-        TapCentre(world_, *video);
+        Tap(*video);
         return 10;
     }
     if (IsBoard(scene_)) return ActOnBoard();
     return TapWeighed(BrainFor(scene_));
+}
+
+void Player::Tap(const engine::Object& object) {
+    const auto start = std::chrono::steady_clock::now();
+    TapCentre(world_, object);
+    tapTime_ += std::chrono::steady_clock::now() - start;
 }
 
 int Player::TapWeighed(Brain weigh) {
@@ -116,7 +122,7 @@ int Player::TapWeighed(Brain weigh) {
     if (Is(chosen.name, {"PayButton", "Confirm"})) tired_ = false;
     // A start refused again and again: the character is too tired to go on.
     if (chosen.path == "Canvas/BuffScreen/Panel/GameStartButton" && ++refusedStarts_ >= 3) tired_ = true;
-    TapCentre(world_, *chosen.object);
+    Tap(*chosen.object);
     ++boredom_;
     return Frames(5, 40);
 }
@@ -152,12 +158,12 @@ int Player::ActOnBoard() {
     if (!target || world_.HitTest(target->WorldRect().Centre()) != target || Chance(3)) return TapWeighed(OverABoard);
     if (Chance(2)) {
         for (const VisibleButton& button : VisibleButtons(world_))
-            if (Is(button.name, {"PauseButton", "InfoButton"}) && Chance(50)) TapCentre(world_, *button.object);
+            if (Is(button.name, {"PauseButton", "InfoButton"}) && Chance(50)) Tap(*button.object);
         return Frames(5, 20);
     }
-    TapCentre(world_, *target);
+    Tap(*target);
     engine::Object* crew = probe ? crews->RangersButton.Get() : crews->ConstructorsButton.Get();
-    if (crew && crew->ActiveInHierarchy()) TapCentre(world_, *crew);
+    if (crew && crew->ActiveInHierarchy()) Tap(*crew);
     return Frames(1, 20);
 }
 

@@ -97,12 +97,12 @@ Figures Play(const Options& options, const fs::path& profile, soak::LogTally& ta
     while (player.StagesEnded() < options.stages) {
         const int frames = player.Act();
         for (int i = 0; i < frames; ++i) {
-            const std::string& scene = world.ActiveSceneName();
-            const int chapter = BoardChapter(scene);
+            const int chapter = BoardChapter(world.ActiveSceneName());
             const auto start = Clock::now();
             engine::FrameDriver::Step(world);
+            const auto time = Clock::now() - start + (i == 0 ? player.TakeTapTime() : Clock::duration{});
             // A frame that leaves the board builds the next scene: that is no board frame.
-            if (chapter && BoardChapter(world.ActiveSceneName()) == chapter) times.Add(chapter, Clock::now() - start);
+            if (chapter && BoardChapter(world.ActiveSceneName()) == chapter) times.Add(chapter, time);
         }
         engine::Log::Drain();
         if (player.Progress() != progress) {
