@@ -2,7 +2,10 @@
 // for a number of stages, and counts what went wrong on the way.
 //   soak --stages N --seed S [--profile DIR]
 // Ends with one line on stdout: soak: stages N crashes C errors E growth_kib G p99_frame_us P
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -64,6 +67,10 @@ void ShortenVideos(const fs::path& profile) {
 constexpr double kStuckSeconds = 600.0;  // game time without progress before the soak steps in
 constexpr int kSampleEvery = 100;        // stages
 
+// Ctrl+C or SIGTERM ends the soak within a turn, so that a temporary profile is still removed.
+std::atomic<bool> stopRequested{false};
+void RequestStop(int) { stopRequested = true; }
+
 int BoardChapter(const std::string& scene) {
     if (scene.size() == 13 && scene.starts_with("Chapter") && scene.ends_with("Scene")) return scene[7] - '0';
     return 0;
@@ -94,7 +101,7 @@ Figures Play(const Options& options, const fs::path& profile, soak::LogTally& ta
     double progressTime = world.Time();
     using Clock = std::chrono::steady_clock;
 
-    while (player.StagesEnded() < options.stages) {
+    while (player.StagesEnded() < options.stages && !stopRequested) {
         const int frames = player.Act();
         for (int i = 0; i < frames; ++i) {
             const int chapter = BoardChapter(world.ActiveSceneName());
@@ -128,7 +135,8 @@ Figures Play(const Options& options, const fs::path& profile, soak::LogTally& ta
     Figures figures;
     figures.stages = player.StagesEnded();
     const soak::Memory end = soak::ReadMemory();
-    const std::size_t from = options.stages >= 2 * kSampleEvery ? 2 : 0;
+    // From stage 200 (a soak stopped before it: from its first sample).
+    const std::size_t from = std::min<std::size_t>(options.stages >= 2 * kSampleEvery ? 2 : 0, samples.size() - 1);
     figures.growthKib = end.rssKib - samples[from].rssKib;
     for (int c = 1; c <= soak::FrameTimes::kChapters; ++c) {
         figures.p99Micros = std::max(figures.p99Micros, times.P99(c));
@@ -150,10 +158,16 @@ int main(int argc, char** argv) {
         if (options.profile.empty()) temporary.emplace("soak-profile");
         const fs::path profile = temporary ? temporary->Path() : options.profile;
         ShortenVideos(profile);
+        std::signal(SIGINT, RequestStop);
+        std::signal(SIGTERM, RequestStop);
         figures = Play(options, profile, tally);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "soak: stopped: %s\n", error.what());
         return 1;
+    }
+    if (stopRequested) {
+        std::fprintf(stderr, "soak: stopped by a signal after %lld stages\n", figures.stages);
+        return 130;
     }
     std::printf("soak: stages %lld crashes %d errors %d growth_kib %lld p99_frame_us %lld\n", figures.stages,
                 tally.Crashes(), tally.Errors(), figures.growthKib, figures.p99Micros);
