@@ -19,14 +19,23 @@ namespace {
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr const char* kKeyFileName = "cipher.key";
 
+// The key is written whole into a private file beside the key file and then linked into
+// place, so a crash or a kill at any moment leaves either no key file or the whole key, never
+// an empty one. link() refuses an existing name, so a key file is never replaced.
 void WriteKeyFile(const std::filesystem::path& file, const std::string& key) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    std::string draft = file.string() + ".new-XXXXXX";
+    const int fd = ::mkostemp(draft.data(), O_CLOEXEC);  // mode 0600
     if (fd < 0) throw std::runtime_error("cannot create the key file " + file.string() + ": " + std::strerror(errno));
     const std::string content = key + "\n";
     const bool written = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
+    const int linked = written && synced ? ::link(draft.c_str(), file.c_str()) : -1;
+    const int linkError = errno;
+    ::unlink(draft.c_str());
     if (!written || !synced) throw std::runtime_error("cannot write the key file " + file.string());
+    if (linked != 0)
+        throw std::runtime_error("cannot create the key file " + file.string() + ": " + std::strerror(linkError));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/log.h"
 #include "foundation/cipher_key.h"
@@ -53,6 +54,8 @@ TEST_F(CipherKeyTest, AMadeKeyIsWrittenPrivatelyAndReadBack) {
     EXPECT_EQ(read.source, CipherKeySource::KeyFile);
     EXPECT_EQ(read.text, made.text);
     EXPECT_THROW(WriteCipherKeyFile(profile, NewCipherKey()), std::runtime_error) << "never over a key file";
+    EXPECT_EQ(ReadCipherKey(profile).text, made.text);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(profile), {}), 1) << "no draft left beside it";
     for (const auto& line : engine::Log::Drain()) EXPECT_EQ(line.text.find(made.text), std::string::npos);
 }
 
