@@ -27,6 +27,7 @@
 #include "app/profile_directory.h"
 #include "app/script_driver.h"
 #include "engine/frame_driver.h"
+#include "engine/line_reader.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/trim.h"
@@ -168,8 +169,9 @@ private:
             if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
             if (got <= 0) break;
             text.append(buffer, static_cast<std::size_t>(got));
-            for (std::size_t end; (end = text.find('\n')) != std::string::npos; text.erase(0, end + 1))
-                Push(text.substr(0, end));
+            engine::LineReader lines(text);
+            while (const auto line = lines.NextComplete()) Push(std::string(*line));
+            text.erase(0, text.size() - lines.Rest().size());
         }
         if (!text.empty()) Push(text);  // a last line without its newline
         Push(std::nullopt);

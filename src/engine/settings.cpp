@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/line_reader.h"
 #include "engine/log.h"
 #include "engine/trim.h"
 
@@ -12,12 +13,10 @@ namespace engine {
 
 Settings Settings::FromText(std::string_view text, std::string_view origin) {
     Settings settings;
-    int number = 0;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        const std::string_view line = TrimBlanks(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        ++number;
+    LineReader lines(text);
+    while (const auto raw = lines.Next()) {
+        const std::string_view line = TrimBlanks(*raw);
+        const int number = lines.Number();
         if (line.empty() || line.front() == '#') continue;
         const auto equals = line.find('=');
         if (equals == std::string_view::npos || TrimBlanks(line.substr(0, equals)).empty()) {

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/line_reader.h"
 #include "engine/log.h"
+#include "engine/trim.h"
 
 namespace sandtown::assets {
 extern const std::string_view kInterfaceTexts;
@@ -12,14 +14,6 @@ extern const std::string_view kInterfaceTexts;
 
 namespace sandtown {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 bool IsKeyName(std::string_view name) {
     if (name.empty() || !std::isalpha(static_cast<unsigned char>(name.front()))) return false;
@@ -119,12 +113,10 @@ TextTable ParseTextTable(std::string_view source) {
                                        std::string(kTextLanguageCodes[i]) + " text");
     };
 
-    int lineNumber = 0;
-    while (!source.empty()) {
-        ++lineNumber;
-        const std::size_t end = source.find('\n');
-        const std::string_view line = Trimmed(source.substr(0, end));
-        source.remove_prefix(end == std::string_view::npos ? source.size() : end + 1);
+    engine::LineReader lines(source);
+    while (const auto raw = lines.Next()) {
+        const int lineNumber = lines.Number();
+        const std::string_view line = engine::TrimBlanks(*raw);
         auto fail = [&](const std::string& why) {
             table.errors.push_back("line " + std::to_string(lineNumber) + ": " + why);
         };
@@ -156,13 +148,13 @@ TextTable ParseTextTable(std::string_view source) {
             fail("expected a header or a language line");
             continue;
         }
-        const int column = LanguageColumn(Trimmed(line.substr(0, equals)));
+        const int column = LanguageColumn(engine::TrimBlanks(line.substr(0, equals)));
         if (column < 0) {
-            fail("unknown language code " + std::string(Trimmed(line.substr(0, equals))));
+            fail("unknown language code " + std::string(engine::TrimBlanks(line.substr(0, equals))));
             continue;
         }
         std::string error;
-        std::optional<std::string> text = Unquote(Trimmed(line.substr(equals + 1)), error);
+        std::optional<std::string> text = Unquote(engine::TrimBlanks(line.substr(equals + 1)), error);
         if (!text) {
             fail(error);
             continue;

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <optional>
 
+#include "engine/line_reader.h"
 #include "engine/log.h"
+#include "engine/trim.h"
 #include "foundation/language_manager.h"
 
 namespace sandtown::assets {
@@ -56,13 +58,6 @@ const std::array<ScriptEntry, kStoryScriptCount> kScripts = {{
 
 const ScriptEntry& Entry(StoryScriptId id) { return kScripts.at(static_cast<std::size_t>(id)); }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view TrimmedEnd(std::string_view text) {
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // Why the text is not a story line, or nothing when it is one.
@@ -77,7 +72,7 @@ std::optional<std::string> StoryLineFault(std::string_view line) {
 
     if (speaker.empty()) return "the speaker is empty (narration is a single blank)";
     // A blank typed after the colon by habit would silently become part of the name.
-    if (speaker != " " && (IsBlank(speaker.front()) || IsBlank(speaker.back())))
+    if (speaker != " " && (engine::IsBlank(speaker.front()) || engine::IsBlank(speaker.back())))
         return "the speaker \"" + std::string(speaker) + "\" starts or ends in a blank";
     if (code.size() != 3 || !IsDigit(code[0]) || std::string_view("<>^").find(code[1]) == std::string_view::npos ||
         !IsDigit(code[2]))
@@ -123,12 +118,10 @@ StoryScriptText ParseStoryScript(std::string_view source) {
     // group left short is reported against its first line.
     std::size_t expected = 0;
     int groupLine = 0;
-    int lineNumber = 0;
-    while (!source.empty()) {
-        ++lineNumber;
-        const std::size_t end = source.find('\n');
-        const std::string_view line = TrimmedEnd(source.substr(0, end));
-        source.remove_prefix(end == std::string_view::npos ? source.size() : end + 1);
+    engine::LineReader lines(source);
+    while (const auto raw = lines.Next()) {
+        const int lineNumber = lines.Number();
+        const std::string_view line = engine::TrimBlanksEnd(*raw);
         auto fail = [&](const std::string& why) {
             script.errors.push_back("line " + std::to_string(lineNumber) + ": " + why);
         };
