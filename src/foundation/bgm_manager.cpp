@@ -3,18 +3,12 @@
 #include <string_view>
 
 #include "engine/world.h"
+#include "foundation/persistent_singleton.h"
 #include "foundation/sound_manager.h"
 
 namespace sandtown {
 
-void BgmManager::Awake() {
-    if (BgmManager* live = instance.Get(); live && live != this) {
-        GetWorld().Destroy(Owner());
-        return;
-    }
-    instance = this;
-    GetWorld().DontDestroyOnLoad(Owner());
-}
+void BgmManager::Awake() { KeepFirstAcrossScenes(instance, *this); }
 
 void BgmManager::Update() {
     const std::string& scene = GetWorld().ActiveSceneName();

@@ -5,18 +5,12 @@
 
 #include "engine/errors.h"
 #include "engine/world.h"
+#include "foundation/persistent_singleton.h"
 #include "foundation/saved_values.h"
 
 namespace sandtown {
 
-void SoundManager::Awake() {
-    if (SoundManager* live = instance.Get(); live && live != this) {
-        GetWorld().Destroy(Owner());
-        return;
-    }
-    instance = this;
-    GetWorld().DontDestroyOnLoad(Owner());
-}
+void SoundManager::Awake() { KeepFirstAcrossScenes(instance, *this); }
 
 void SoundManager::Start() {
     audioClips = audioClipsInspecter;

@@ -2,6 +2,7 @@
 // manastones held, the developer controls.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,18 @@
 namespace sandtown {
 
 class SceneManage;
+
+// The four languages as the language pickers show them: each in its own name, its font and
+// its flag, in the order of the language setting.
+struct LanguageChoice {
+    const char* name;
+    const char* font;
+    const char* flag;
+};
+inline constexpr std::array<LanguageChoice, 4> kLanguageChoices{{{"한국어", "Korean", "LanguageFlagKo"},
+                                                                 {"English", "English", "LanguageFlagEn"},
+                                                                 {"Français", "LiberationSans SDF", "LanguageFlagFr"},
+                                                                 {"日本語", "Japanese", "LanguageFlagJa"}}};
 
 // The opening and closing curtains, drawn over everything, and the scene's SceneManage.
 SceneManage& AddCurtains(engine::World& world);

@@ -1,6 +1,4 @@
 // The start-up scenes: the studio logo and the first-run language choice.
-#include <array>
-
 #include "engine/ui.h"
 #include "foundation/company_logo_manager.h"
 #include "foundation/first_langue_manager.h"
@@ -31,21 +29,12 @@ void BuildLanguageScene(engine::World& world) {
     engine::Object& choice = Picture(canvas, "ChooseLanguage", {90, 420, 900, 1080}, "Panel").Owner();
     Label(choice, "Title", {40, 40, 820, 120}, "언어 · Language · Langue · 言語", 44, colour::kInk).font =
         layout::Font(world, "Japanese");
-    struct Entry {
-        const char* name;
-        const char* font;
-        const char* flag;
-    };
-    const std::array<Entry, 4> languages{{{"한국어", "Korean", "LanguageFlagKo"},
-                                          {"English", "English", "LanguageFlagEn"},
-                                          {"Français", "LiberationSans SDF", "LanguageFlagFr"},
-                                          {"日本語", "Japanese", "LanguageFlagJa"}}};
     for (int i = 0; i < 4; ++i) {
         engine::Button& button = Tappable(choice, "Language" + std::to_string(i), {80, 200.0f + 210.0f * i, 740, 180},
                                           "Button", [choosing, i] { choosing->ChangeLanguageButton(i); });
-        Picture(button.Owner(), "Flag", {30, 30, 190, 120}, languages[i].flag);
-        Label(button.Owner(), "Name", {240, 20, 470, 140}, languages[i].name, 64, colour::kInk).font =
-            layout::Font(world, languages[i].font);
+        Picture(button.Owner(), "Flag", {30, 30, 190, 120}, kLanguageChoices[i].flag);
+        Label(button.Owner(), "Name", {240, 20, 470, 140}, kLanguageChoices[i].name, 64, colour::kInk).font =
+            layout::Font(world, kLanguageChoices[i].font);
         manager.LanguageButtons[i] = &Picture(button.Owner(), "Mark", {-10, -10, 760, 200}, "Highlight");
     }
 

@@ -81,22 +81,13 @@ void BuildOptions(engine::World& world, Object& canvas, PauseMain& menu, StartPa
     menu.effectNum = &effects.percent;
 
     menu.langue = &Label(panel, "Langue", {40, 480, 820, 80}, "", 46, colour::kInk);
-    struct Language {
-        const char* flag;
-        const char* name;
-        const char* font;
-    };
-    const std::array<Language, 4> languages{{{"LanguageFlagKo", "한국어", "Korean"},
-                                             {"LanguageFlagEn", "English", "English"},
-                                             {"LanguageFlagFr", "Français", "LiberationSans SDF"},
-                                             {"LanguageFlagJa", "日本語", "Japanese"}}};
     for (int i = 0; i < 4; ++i) {
         engine::Button& button = Tappable(panel, "Language" + std::to_string(i), {50.0f + 205.0f * i, 570, 185, 130},
-                                          languages[i].flag, [options, i] { options->ChangeLanguageButton(i); });
+                                          kLanguageChoices[i].flag, [options, i] { options->ChangeLanguageButton(i); });
         menu.LanguageButtons[i] = &Picture(button.Owner(), "Mark", {-8, -8, 201, 146}, "Highlight");
-        Label(panel, std::string("LanguageName") + std::to_string(i), {40.0f + 205.0f * i, 700, 205, 60}, languages[i].name,
+        Label(panel, std::string("LanguageName") + std::to_string(i), {40.0f + 205.0f * i, 700, 205, 60}, kLanguageChoices[i].name,
               34, colour::kInk)
-            .font = layout::Font(world, languages[i].font);
+            .font = layout::Font(world, kLanguageChoices[i].font);
     }
     engine::Ref<StartPageManager> start = &page;
     menu.onLanguageChanged = [start] { start->TextSetting(); };
