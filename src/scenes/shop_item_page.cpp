@@ -67,12 +67,11 @@ void BuildItemDetail(engine::World& world, Object& page, ShopSceneManager& shop)
     shop.ItemExpText = &Label(panel, "Explanation", {60, 240, 900, 280}, "", 46, colour::kInk);
 
     const Rect button{285, 580, 450, 160};
-    engine::Button& advert = Tappable(panel, "AdButton", button, "ButtonBlue");
-    Picture(advert.Owner(), "Icon", {40, 25, 110, 110}, "IconAd");
-    shop.ItemButtonText = &Label(advert.Owner(), "Label", {160, 15, 260, 130}, "", 64, colour::kLight);
-    shop.ItemButtonText->font = layout::Font(world, "English");
-    shop.ItemButton = &advert.Owner();
-    shop.ItemButtonScript = &advert;
+    const IconButton advert = IconNumberButton(world, panel, "AdButton", button, "ButtonBlue", "IconAd",
+                                               {40, 25, 110, 110}, "Label", {160, 15, 260, 130});
+    shop.ItemButtonText = &advert.label;
+    shop.ItemButton = &advert.button.Owner();
+    shop.ItemButtonScript = &advert.button;
 
     engine::Ref<ShopSceneManager> shopping = &shop;
     engine::Button& use = Tappable(panel, "UseButton", button, "ButtonGreen", [shopping] {

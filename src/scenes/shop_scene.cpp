@@ -101,12 +101,11 @@ void BuildCharacterDetail(engine::World& world, Object& page, ShopSceneManager& 
     shop.MaxFatigueDisplayer = &ValueRow(world, panel, "MaxFatigue", 590, "IconFatigue", texts.Fatigue());
 
     const Rect button{260, 850, 500, 160};
-    engine::Button& buy = Tappable(panel, "BuyButton", button, "ButtonGreen");
-    Picture(buy.Owner(), "Icon", {40, 30, 100, 100}, "IconManastone");
-    shop.manaText1p = &Label(buy.Owner(), "Price", {150, 15, 320, 130}, "", 64, colour::kLight);
-    shop.manaText1p->font = layout::Font(world, "English");
-    shop.BuyButtonMana = &buy.Owner();
-    shop.BuyButtonManaScript = &buy;
+    const IconButton buy = IconNumberButton(world, panel, "BuyButton", button, "ButtonGreen", "IconManastone",
+                                            {40, 30, 100, 100}, "Price", {150, 15, 320, 130});
+    shop.manaText1p = &buy.label;
+    shop.BuyButtonMana = &buy.button.Owner();
+    shop.BuyButtonManaScript = &buy.button;
 
     Object& enlisted = Picture(panel, "Enlisted", button, "ButtonGrey").Owner();
     Picture(enlisted, "Icon", {40, 30, 100, 100}, "IconCheck");

@@ -34,6 +34,16 @@ engine::Button& Tappable(engine::Object& parent, std::string name, engine::Rect 
     return button;
 }
 
+IconButton IconNumberButton(engine::World& world, engine::Object& parent, std::string name, engine::Rect rect,
+                            const std::string& picture, const std::string& icon, engine::Rect iconRect,
+                            std::string labelName, engine::Rect labelRect) {
+    engine::Button& button = Tappable(parent, std::move(name), rect, picture);
+    Picture(button.Owner(), "Icon", iconRect, icon);
+    engine::Text& label = Label(button.Owner(), std::move(labelName), labelRect, "", 64, colour::kLight);
+    label.font = Font(world, "English");
+    return {button, label};
+}
+
 engine::FontRef Font(engine::World& world, const char* resource) {
     if (engine::FontRef font = world.GetResources().LoadFont(resource)) return font;
     return world.GetResources().DefaultFont();

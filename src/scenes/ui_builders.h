@@ -27,6 +27,16 @@ engine::Text& Label(engine::Object& parent, std::string name, engine::Rect rect,
 engine::Button& Tappable(engine::Object& parent, std::string name, engine::Rect rect, const std::string& picture,
                          std::function<void()> onClick = {});
 
+// The shop's buttons that show a price or a count: an icon at the left and the number beside
+// it, in light figures of the English font.
+struct IconButton {
+    engine::Button& button;
+    engine::Text& label;
+};
+IconButton IconNumberButton(engine::World& world, engine::Object& parent, std::string name, engine::Rect rect,
+                            const std::string& picture, const std::string& icon, engine::Rect iconRect,
+                            std::string labelName, engine::Rect labelRect);
+
 // A font resource by name (the scenes' own choice of font for fixed texts).
 engine::FontRef Font(engine::World& world, const char* resource);
 
