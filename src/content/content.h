@@ -8,7 +8,8 @@
 
 namespace sandtown::content {
 
-// The version of the drawing code that the picture cache is keyed by.
+// The version of the drawing code that the picture cache is keyed by: a hash of the drawing
+// sources, made at build time.
 std::uint32_t PictureDrawingVersion();
 
 void RegisterGameContent(engine::Resources& resources);

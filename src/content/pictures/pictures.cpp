@@ -4,11 +4,6 @@
 
 namespace sandtown::content {
 
-// Made pictures are cached between runs under this number: whoever changes a pixel of any
-// picture drawn in this folder (a shape, a colour, a noise seed, the canvas itself) bumps it,
-// or players keep the old pictures.
-std::uint32_t PictureDrawingVersion() { return 1; }
-
 void RegisterGamePictures(engine::Resources& resources) {
     art::RegisterBoardPictures(resources);
     art::RegisterStreamPictures(resources);

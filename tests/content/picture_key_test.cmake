@@ -1,0 +1,41 @@
+# Script mode: the picture cache's key follows the drawing sources. It stays the same while
+# they do, and changes when a source changes, is renamed or is added.
+#   cmake -DKEY_SCRIPT=<WritePictureKey.cmake> -DWORK_DIR=<fresh folder> -P picture_key_test.cmake
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}/pictures")
+
+function(key_of result)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR}/pictures -DOUTPUT=${WORK_DIR}/key.cpp
+                          -P ${KEY_SCRIPT} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "the key script failed")
+  endif()
+  file(READ "${WORK_DIR}/key.cpp" text)
+  string(REGEX MATCH "return 0x[0-9a-f]+u;" key "${text}")
+  if(NOT key)
+    message(FATAL_ERROR "no key in:\n${text}")
+  endif()
+  set(${result} "${key}" PARENT_SCOPE)
+endfunction()
+
+file(WRITE "${WORK_DIR}/pictures/ground.cpp" "void Ground() { Fill(0x80); }\n")
+file(WRITE "${WORK_DIR}/pictures/ground.h" "void Ground();\n")
+key_of(first)
+key_of(again)
+file(WRITE "${WORK_DIR}/pictures/ground.cpp" "void Ground() { Fill(0x81); }\n")
+key_of(edited)
+file(RENAME "${WORK_DIR}/pictures/ground.h" "${WORK_DIR}/pictures/soil.h")
+key_of(renamed)
+file(WRITE "${WORK_DIR}/pictures/sky.cpp" "void Sky() {}\n")
+key_of(added)
+file(REMOVE_RECURSE "${WORK_DIR}")
+
+if(NOT first STREQUAL again)
+  message(FATAL_ERROR "the same sources gave two keys: ${first} and ${again}")
+endif()
+set(keys "${first}" "${edited}" "${renamed}" "${added}")
+list(REMOVE_DUPLICATES keys)
+list(LENGTH keys distinct)
+if(NOT distinct EQUAL 4)
+  message(FATAL_ERROR "a change of the sources kept the key: ${first} ${edited} ${renamed} ${added}")
+endif()
