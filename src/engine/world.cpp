@@ -136,6 +136,12 @@ void World::RegisterPrefab(std::string name, std::function<void(Object&)> build)
     prefabBuilders_[std::move(name)] = std::move(build);
 }
 
+std::vector<std::string> World::PrefabNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, build] : prefabBuilders_) names.push_back(name);
+    return names;
+}
+
 Object* World::LoadPrefab(std::string_view name) {
     if (auto built = prefabs_.find(name); built != prefabs_.end()) return built->second.get();
     auto builder = prefabBuilders_.find(name);

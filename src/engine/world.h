@@ -87,6 +87,7 @@ public:
     // it is never found, updated or drawn, and lives as long as the world.
     void RegisterPrefab(std::string name, std::function<void(Object&)> build);
     Object* LoadPrefab(std::string_view name);
+    std::vector<std::string> PrefabNames() const;
     // A copy of `original` and everything below it under `parent` (a root for none), with
     // copies of the components that can be copied; they are created as if added now.
     Object& Instantiate(const Object& original, Object* parent);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/log.h"
 #include "engine/sdl/platform.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -77,6 +78,21 @@ TEST_F(HiddenDrawingsTest, AFadedCoverHidesNothing) {
     cover->GetComponent<engine::Image>()->color.a = 0.99f;
     platform->Capture();
     EXPECT_EQ(underMade, 1);
+}
+
+// Not strictly a hidden drawing: a picture name that no picture has shows nothing, and says
+// so once, however many frames draw it.
+TEST_F(HiddenDrawingsTest, APictureWithNoSuchNameIsReportedOnce) {
+    ASSERT_NO_FATAL_FAILURE(Build(254));
+    cover->GetComponent<engine::Image>()->sprite.name = "NoSuchPicture";
+    engine::Log::Drain();
+    platform->Capture();
+    platform->Capture();
+    int reports = 0;
+    for (const engine::LogLine& line : engine::Log::Drain())
+        reports += line.text.find("\"NoSuchPicture\"") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(Green(platform->Capture()), 255);
 }
 
 }  // namespace
