@@ -29,8 +29,8 @@ void Component::StartSequence(SequenceStep step) {
     world.GetScheduler().AddSequence(*this, world.Time() + *wait, std::move(step));
 }
 
-std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
+std::string ClassName(const std::type_info& type) {
+    const char* mangled = type.name();
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                           &std::free);

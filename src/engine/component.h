@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/ref.h"
 
@@ -18,6 +19,9 @@ class World;
 // One step of a sequence: does its work and returns how long to wait before the next step,
 // or nothing to end the sequence.
 using SequenceStep = std::function<std::optional<float>()>;
+
+// A class's name as the logs show it: unqualified, unless it is a template.
+std::string ClassName(const std::type_info& type);
 
 // Call order, for every component:
 //  - Awake: when it is added, or, for the components of a scene being built, once the whole
@@ -56,7 +60,7 @@ public:
     void StartSequence(SequenceStep step);
 
     // The name shown in logs: the class name.
-    std::string TypeName() const;
+    std::string TypeName() const { return ClassName(typeid(*this)); }
 
     // A copy for a new object, made when a template is instantiated; components that cannot be
     // copied give none.

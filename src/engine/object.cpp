@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/component.h"
+#include "engine/errors.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -11,6 +12,10 @@ Object::Object(World& world, std::string name, Object* parent)
     : world_(&world), name_(std::move(name)), activatedAt_(world.Time()), parent_(parent) {}
 
 Object::~Object() = default;
+
+void Object::ThrowMissingComponent(const std::type_info& type, bool orBelow) const {
+    throw MissingReference(Path() + " has no " + ClassName(type) + (orBelow ? ", nor has any object below it" : ""));
+}
 
 bool Object::ActiveInHierarchy() const {
     for (const Object* object = this; object; object = object->parent_)

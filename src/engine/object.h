@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,18 @@ public:
                 return match;
         return nullptr;
     }
+    // The component the object must have, for code that cannot go on without it: a missing
+    // one throws MissingReference, which names the object and the component.
+    template <class T>
+    T& RequireComponent() const {
+        if (T* found = GetComponent<T>()) return *found;
+        ThrowMissingComponent(typeid(T), false);
+    }
+    template <class T>
+    T& RequireComponentInChildren() const {
+        if (T* found = GetComponentInChildren<T>()) return *found;
+        ThrowMissingComponent(typeid(T), true);
+    }
     // This object first, then its descendants in tree order, active or not.
     template <class T>
     T* GetComponentInChildren() const {
@@ -95,6 +108,7 @@ public:
     World& GetWorld() const { return *world_; }
 
 private:
+    [[noreturn]] void ThrowMissingComponent(const std::type_info& type, bool orBelow) const;
     friend class World;
     Object(World& world, std::string name, Object* parent);
 

@@ -10,6 +10,7 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "foundation/run_state.h"
 #include "foundation/scene_singleton.h"
 
 namespace sandtown {
@@ -44,7 +45,7 @@ public:
     bool iscuttondown = true;
     ESceneName state = ESceneName::CompanyLogo;
     // Set by a same-scene reload, so that the reloaded scene opens without a curtain.
-    static inline bool RestartGame = false;
+    static inline bool& RestartGame = runState.restartGame;
 
     // Changes to the scene of that name. A name that is not one of ESceneName's is logged
     // and changes nothing.

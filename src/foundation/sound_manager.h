@@ -6,6 +6,7 @@
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "foundation/run_state.h"
 
 namespace sandtown {
 
@@ -41,7 +42,7 @@ protected:
     void Start() override;
 
 private:
-    static inline std::vector<int> played_;
+    static inline std::vector<int>& played_ = runState.playedEffects;
 };
 
 // Plays an effect through the run's sound manager (every scene has one from the logo on).

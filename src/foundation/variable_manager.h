@@ -11,6 +11,7 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ref.h"
+#include "foundation/run_state.h"
 #include "foundation/scene_singleton.h"
 
 namespace sandtown {
@@ -60,10 +61,10 @@ public:
     static bool HasCipherKey() { return !companynameReal.empty(); }
 
     // The stage state that lives as long as the program and survives scene loads.
-    static inline int NowPhaseNumber = 0;
-    static inline int WizardOn = 0;  // 0 none this stage, 1 rolled on the current build, 2 placed
-    static inline int MonsterCount = 0;
-    static inline int BrokenManaCount = 0;
+    static inline int& NowPhaseNumber = runState.nowPhaseNumber;
+    static inline int& WizardOn = runState.wizardOn;
+    static inline int& MonsterCount = runState.monsterCount;
+    static inline int& BrokenManaCount = runState.brokenManaCount;
     // A new stage: area 1, no stream broken, no monster hit, no wizard.
     static void ResetStageCounters();
 
@@ -92,8 +93,8 @@ protected:
     void Start() override;
 
 private:
-    static inline std::string companyname;
-    static inline std::vector<unsigned char> companynameReal;
+    static inline std::string& companyname = runState.cipherKeyText;
+    static inline std::vector<unsigned char>& companynameReal = runState.cipherKey;
 };
 
 }  // namespace sandtown

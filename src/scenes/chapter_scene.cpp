@@ -267,7 +267,7 @@ void BuildMemo(Object& canvas, const ChapterBoardTable& table, MemoScreenManager
     Picture(*canvas.FindChild("MemoButton"), "Icon", {30, 30, 100, 100}, "IconMemo");
 
     Object& popup = Picture(canvas, "MemoUIPop", {220, 1722, 820, 176}, "Popup").Owner();
-    popup.GetComponent<engine::Image>()->raycastTarget = true;
+    popup.RequireComponent<engine::Image>().raycastTarget = true;
     for (int k = 1; k <= 4; ++k) {
         engine::Button& shape = Tappable(popup, "Shape" + std::to_string(k), {20.0f + 118.0f * (k - 1), 28, 110, 120},
                                          pictures::MemoButton(k), [editing, k] { editing->ChangeMemoBlock(k); });
@@ -280,7 +280,7 @@ void BuildMemo(Object& canvas, const ChapterBoardTable& table, MemoScreenManager
     for (int c = 0; c < 3; ++c) {
         engine::Button& swatch = Tappable(popup, "Colour" + std::to_string(c + 1), {496.0f + 94.0f * c, 38, 90, 90},
                                           pictures::kMemoColourButton, [editing, c] { editing->ColorChange(c); });
-        swatch.Owner().GetComponent<engine::Image>()->color = colours[c];
+        swatch.Owner().RequireComponent<engine::Image>().color = colours[c];
     }
     memo.Layer2 = &Picture(popup, "Swatch", {780, 28, 24, 120}, "", memo.Color1);
     memo.NowColor = memo.Color1;

@@ -23,7 +23,7 @@ void AddHelpBubbles(engine::Object& parent, const char* name, LittlePopupInGame&
     // Any tap while a bubble is open closes it, and reaches nothing under it.
     engine::Button& catcher =
         layout::Tappable(layer, "PreventClicker", engine::kCanvas, "", [closing] { closing->PopOffClicker(); });
-    catcher.Owner().GetComponent<engine::Image>()->color = engine::Color::Clear();
+    catcher.Owner().RequireComponent<engine::Image>().color = engine::Color::Clear();
     help.preventClicker = &catcher.Owner();
     for (std::size_t i = 0; i < places.size(); ++i) {
         const engine::Rect& rect = places[i].rect;

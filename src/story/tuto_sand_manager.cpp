@@ -25,7 +25,7 @@ void TutoSandManager::Finish() {
 void TutoSandManager::Reveal(int cell) {
     engine::Object& cover = *sands.at(cell);
     const engine::Color gone{1.0f, 1.0f, 1.0f, 0.0f};
-    cover.GetComponentInChildren<engine::Image>()->color = gone;
+    cover.RequireComponentInChildren<engine::Image>().color = gone;
     cover.GetComponentInChildren<engine::Animator>()->SetBool("Checked", false);
 }
 

@@ -17,7 +17,7 @@ constexpr float kSolid = 1.0f;
 
 void TutorialTwoManager::Start() {
     button = buttonOnDialog->GetComponent<engine::Button>();
-    dialogColor = DialogObj->GetComponent<engine::Image>()->color;
+    dialogColor = DialogObj->RequireComponent<engine::Image>().color;
     originalPos = DialogObj->localPosition;
     deletepos = tutorial_dialog_box::HiddenPosition(*DialogObj);
     DozenImg->sprite = sprites.at(kNoSlide);
@@ -93,7 +93,7 @@ void TutorialTwoManager::SetButtonAndChange(int whichaction) {
 void TutorialTwoManager::SetDialogAlpha(float alpha) {
     engine::Color colour = dialogColor;
     colour.a = alpha;
-    DialogObj->GetComponent<engine::Image>()->color = colour;
+    DialogObj->RequireComponent<engine::Image>().color = colour;
 }
 
 void TutorialTwoManager::HideDialog() { DialogObj->localPosition = deletepos; }

@@ -22,8 +22,7 @@ protected:
     void SetUp() override {
         profile = std::filesystem::path(::testing::TempDir()) / ("sandtown-loop-" + std::to_string(::getpid()));
         std::filesystem::remove_all(profile);
-        VariableManager::NowPhaseNumber = VariableManager::BrokenManaCount = 0;
-        VariableManager::MonsterCount = VariableManager::WizardOn = 0;
+        ResetRunState();
     }
     void TearDown() override { std::filesystem::remove_all(profile); }
 

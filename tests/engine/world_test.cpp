@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/errors.h"
 #include "engine/frame_driver.h"
 #include "engine/log.h"
 #include "engine/ui.h"
@@ -349,6 +350,25 @@ TEST_F(WorldTest, WorldRectComposesOffsetsAndScale) {
     child.rect = {10, 20, 30, 40};
     child.localPosition = {5, 10};  // y up
     EXPECT_EQ(child.WorldRect(), (engine::Rect{130, 220, 60, 80}));
+}
+
+TEST_F(WorldTest, ARequiredComponentThatIsMissingNamesTheObjectAndTheComponent) {
+    Object& panel = world.CreateObject("Panel");
+    Object& label = panel.AddChild("Label");
+    label.AddComponent<engine::Text>();
+    EXPECT_EQ(&panel.RequireComponentInChildren<engine::Text>(), label.GetComponent<engine::Text>());
+
+    auto message = [](auto&& require) {
+        try {
+            require();
+        } catch (const engine::MissingReference& missing) {
+            return std::string(missing.what());
+        }
+        return std::string("nothing thrown");
+    };
+    EXPECT_EQ(message([&] { panel.RequireComponent<engine::Text>(); }), "Panel has no Text");
+    EXPECT_EQ(message([&] { panel.RequireComponentInChildren<engine::Image>(); }),
+              "Panel has no Image, nor has any object below it");
 }
 
 }  // namespace

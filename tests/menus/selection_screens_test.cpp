@@ -18,11 +18,9 @@ namespace {
 class SelectionScreensTest : public testing::RosterFixture {
 protected:
     void SetUp() override {
-        MarathonManager::MarathonMode = false;
         RosterFixture::SetUp();
         VariableManager::LoadInstance().StageBoolSave(11, true);  // as the start page does
     }
-    void TearDown() override { MarathonManager::MarathonMode = false; }
 
     CharacterRecord& Equipped() { return Record(0); }
     VariableManager& Variables() { return VariableManager::LoadInstance(); }

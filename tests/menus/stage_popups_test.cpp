@@ -29,12 +29,10 @@ engine::RewardedVideoSettings Videos(bool failLoading = false) {
 class StagePopupsTest : public testing::RosterFixture {
 protected:
     void SetUp() override {
-        MarathonManager::MarathonMode = false;
         RosterFixture::SetUp();
         for (int stage : {11, 12, 19, 21, 29, 31, 39}) Variables().StageBoolSave(stage, true);
         game.world.RewardedVideos().Configure(Videos());
     }
-    void TearDown() override { MarathonManager::MarathonMode = false; }
 
     VariableManager& Variables() { return VariableManager::LoadInstance(); }
     BuffManager& Boosts() { return BuffManager::LoadInstance(); }

@@ -19,11 +19,8 @@ protected:
             if (n < 44 || (n > 45 && n < 54) || n > 55) Cell(n).SetTag("House");
         Variables().LeftHouse = 100;
         Variables().LeftMonster = 10;
-        MarathonManager::MarathonMode = false;
-        MarathonManager::MarathonHouse = 0;
         VariableManager::WizardOn = 0;
     }
-    void TearDown() override { MarathonManager::MarathonMode = false; }
 
     void BuildOn(int n, int scale) {
         Board().NowCheckedObjChange(*Board().Sands[n]);

@@ -50,14 +50,12 @@ TEST(StageEndPay, MarathonPayoutFollowsThePowerOfOnePointThree) {
 class StageEndTest : public testing::BoardFixture {
 protected:
     void SetUp() override {
-        MarathonManager::MarathonMode = false;
         CharacterScript::LoadInstance().BaseCharacterSettingPractice();
         CharacterScript::LoadInstance().SetFirstStart(1);
         VariableManager::NowPhaseNumber = 1;
         VariableManager::BrokenManaCount = 0;
         VariableManager::WizardOn = 0;
     }
-    void TearDown() override { MarathonManager::MarathonMode = false; }
 
     RewardManager& Reward() { return *game.world.FindObjectOfType<RewardManager>(); }
     // Plays stage `stage` as if cleared (or failed) at the grade of `broken` streams.

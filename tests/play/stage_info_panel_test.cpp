@@ -27,10 +27,7 @@ protected:
         CharacterScript& characters = CharacterScript::LoadInstance();
         characters.BaseCharacterSettingPractice();
         characters.SetFirstStart(1);
-        MarathonManager::MarathonMode = false;
-        MarathonManager::MarathonHouse = 0;
     }
-    void TearDown() override { MarathonManager::MarathonMode = false; }
 
     // Character 1 equipped, with values unlike every other character's.
     void EquipCharacterOne() {

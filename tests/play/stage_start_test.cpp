@@ -12,10 +12,7 @@
 namespace sandtown {
 namespace {
 
-class StageStartTest : public testing::BoardFixture {
-protected:
-    void TearDown() override { MarathonManager::MarathonMode = false; }
-};
+class StageStartTest : public testing::BoardFixture {};
 
 TEST_F(StageStartTest, EveryAreaCountsItsBoardAndRefillsTheRangers) {
     VariableManager::LoadInstance().SetRangerCount(14);

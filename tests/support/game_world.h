@@ -1,5 +1,5 @@
-// A world with an in-memory store, the test cipher key and the game's scene list, with the
-// stage statics reset: the starting point of the game's tests.
+// A world with an in-memory store, the test cipher key and the game's scene list, with all
+// that the game carries between scenes reset: the starting point of the game's tests.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/world.h"
 #include "content/content.h"
+#include "foundation/run_state.h"
 #include "foundation/variable_manager.h"
 #include "scenes/prefabs.h"
 #include "scenes/scene_list.h"
@@ -26,11 +27,8 @@ inline constexpr const char* kTestCipherKey = "Ab3dEf6hIj9lMn2pQr5tUv8xYz1bCd4f"
 class GameWorld {
 public:
     GameWorld() {
+        ResetRunState();
         VariableManager::SetCipherKey(kTestCipherKey);
-        VariableManager::NowPhaseNumber = 0;
-        VariableManager::WizardOn = 0;
-        VariableManager::MonsterCount = 0;
-        VariableManager::BrokenManaCount = 0;
         RegisterGameScenes(world.Scenes());
         content::RegisterGameContent(world.GetResources());
         RegisterGamePrefabs(world);

@@ -4,6 +4,7 @@
 
 #include "engine/component.h"
 #include "foundation/character_record.h"
+#include "foundation/run_state.h"
 #include "foundation/scene_singleton.h"
 
 namespace sandtown {
@@ -13,9 +14,9 @@ public:
     static constexpr const char* kObjectName = "MarathonManager";
 
     // From the entry until the start page is next shown, across scene loads.
-    static inline bool MarathonMode = false;
+    static inline bool& MarathonMode = runState.marathonMode;
     // Houses built over every area of the run.
-    static inline int MarathonHouse = 0;
+    static inline int& MarathonHouse = runState.marathonHouse;
 
     // The best score of each chapter's marathon: protected, absent 0, stored at most 4194303.
     int RankChp1() const;

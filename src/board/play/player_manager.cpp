@@ -220,7 +220,7 @@ void PlayerManager::PowerNumber3() {
         engine::Object& cover = *sandLayerManager->ReturnSandObj(Parshing(cell->Name()));
         PlayEffect(0);
         Burst(cover, stringforparticle);
-        EachSandBlock& block = *cover.GetComponent<EachSandBlock>();
+        EachSandBlock& block = cover.RequireComponent<EachSandBlock>();
         // A monster found already is not counted twice.
         if (block.Unknown) variables.LeftMonster -= 1;
         block.MakeKnown();
