@@ -29,7 +29,8 @@ void AddBoardRow(engine::World& world, Object& panel, int row, int chapter, std:
     const engine::FontRef font = language.FontChangeFonction();
     constexpr auto kLeft = engine::Text::Align::Left;
     constexpr auto kRight = engine::Text::Align::Right;
-    Object& plate = Picture(panel, "Board" + std::to_string(row), {40, kFirstRow + kRowStep * row, 820, 190}, "PanelDark").Owner();
+    const engine::Rect place{40, kFirstRow + kRowStep * static_cast<float>(row), 820, 190};
+    Object& plate = Picture(panel, "Board" + std::to_string(row), place, "PanelDark").Owner();
     Label(plate, "Region", {30, 15, 500, 90}, language.ChapterName(chapter), 48, colour::kGold, kLeft).font = font;
     Label(plate, "Marathon", {30, 105, 500, 70}, language.Marathon(), 38, colour::kLight, kLeft).font = font;
     Label(plate, "BestLabel", {540, 15, 250, 70}, language.MyBest(), 34, colour::kLight, kRight).font = font;
