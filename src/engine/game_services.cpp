@@ -8,7 +8,6 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/leaderboard_screen.h"
 #include "engine/log.h"
 #include "engine/trim.h"
 
@@ -63,7 +62,11 @@ void GameServices::ShowLeaderboardUI() {
         Log::Warning("game services: the leaderboard view needs the platform activated");
         return;
     }
-    OpenLeaderboardScreen(world_, *this);
+    if (!leaderboardView_) {
+        Log::Warning("game services: no leaderboard view to show");
+        return;
+    }
+    leaderboardView_(world_, boards_);
 }
 
 std::optional<std::int64_t> GameServices::BestOf(const std::string& leaderboardId) const {

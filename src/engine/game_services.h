@@ -1,8 +1,8 @@
 // The game-services platform: player sign-in, scores reported to leaderboards and the
 // leaderboard view. A desktop has none, so this is a local stand-in with the same calls: the
 // player is signed in locally, each board keeps the player's best in a local file, and the
-// view is a full-screen overlay. Results reach their handlers on a later frame, as a phone's
-// platform answers them.
+// view is one the game draws from the boards. Results reach their handlers on a later frame,
+// as a phone's platform answers them.
 #pragma once
 
 #include <cstdint>
@@ -24,12 +24,15 @@ struct GameServicesConfiguration {
 class GameServices {
 public:
     using ResultHandler = std::function<void(bool success)>;
+    // Draws the leaderboard view of the boards in the world; a phone's platform draws its own.
+    using LeaderboardView = std::function<void(World& world, const std::map<std::string, std::int64_t>& boards)>;
 
     explicit GameServices(World& world) : world_(world) {}
 
     // Where the boards are kept; without a file they live in memory only.
     void SetStorage(std::filesystem::path file);
     void SetSignInAnswer(bool succeeds) { signInAnswer_ = succeeds; }
+    void SetLeaderboardView(LeaderboardView view) { leaderboardView_ = std::move(view); }
 
     GameServicesConfiguration DefaultConfiguration() const { return {signInAnswer_}; }
     void Initialize(const GameServicesConfiguration& configuration);
@@ -60,6 +63,7 @@ private:
     std::optional<GameServicesConfiguration> configuration_;
     bool active_ = false;
     bool signedIn_ = false;
+    LeaderboardView leaderboardView_;
     std::map<std::string, std::int64_t> boards_;
     std::vector<std::string> unreadLines_;  // lines of the file that are not boards, as read
     std::vector<std::pair<ResultHandler, bool>> answers_;

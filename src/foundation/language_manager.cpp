@@ -162,5 +162,7 @@ std::string LanguageManager::Rank() const { return Text("Rank"); }
 std::string LanguageManager::MyBest() const { return Text("MyBest"); }
 std::string LanguageManager::TutoExitText() const { return Text("TutoExitText"); }
 std::string LanguageManager::NotReady() const { return Text("NotReady"); }
+std::string LanguageManager::LeaderboardTitle() const { return Text("LeaderboardTitle"); }
+std::string LanguageManager::NoRecordYet() const { return Text("NoRecordYet"); }
 
 }  // namespace sandtown

@@ -143,6 +143,8 @@ public:
     std::string MyBest() const;
     std::string TutoExitText() const;
     std::string NotReady() const;
+    std::string LeaderboardTitle() const;
+    std::string NoRecordYet() const;
 
     // The story scene scripts (story_scripts.cpp), read in the language stored now: each
     // call makes a new array of the script's line count. Korean, English and Japanese fill

@@ -10,6 +10,7 @@
 #include "menus/game_service_script.h"
 #include "menus/marathon_pop_ui.h"
 #include "menus/stage_screen_offers.h"
+#include "scenes/leaderboard_view.h"
 #include "scenes/ui_builders.h"
 
 namespace sandtown {
@@ -175,7 +176,7 @@ void BuildMarathonPopup(engine::World& world, Object& canvas, ChooseStageManager
     popup.Ranking = &Label(ranking, "Ranking", {30, 20, 560, 90}, "", 46, colour::kGold, left);
     popup.MyRanking = &Label(ranking, "MyRanking", {30, 130, 820, 100}, "", 46, colour::kLight, left);
     // Only the first chapter's marathon has an online board so far.
-    world.CreateObject("GameServiceScript").AddComponent<GameServiceScript>();
+    AddGameServiceScript(world);
     auto showBoard = [marathon] {
         if (VariableManager::LoadInstance().NowChapter() == 1) {
             GManagerScript::LoadInstance().ShowUI();

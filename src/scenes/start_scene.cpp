@@ -13,6 +13,7 @@
 #include "menus/pause_main.h"
 #include "menus/start_page_manager.h"
 #include "scenes/common.h"
+#include "scenes/leaderboard_view.h"
 #include "scenes/menu_scenes.h"
 #include "scenes/story_list.h"
 #include "story/all_story_main_check.h"
@@ -131,8 +132,7 @@ void BuildStartScene(engine::World& world) {
     AddManastonePurse(world, canvas).Owner().AddComponent<ManaDIsplayer>();
 
     // Signing in reports the first chapter's marathon best and opens the leaderboards.
-    auto& services = world.CreateObject("GameServiceScript").AddComponent<GameServiceScript>();
-    engine::Ref<GameServiceScript> signing = &services;
+    engine::Ref<GameServiceScript> signing = &AddGameServiceScript(world);
     Picture(Tappable(canvas, "LeaderboardButton", {185, 40, 130, 130}, "ButtonRound", [signing] { signing->SignIn(); }).Owner(),
             "Icon", {25, 25, 80, 80}, "IconStar");
 

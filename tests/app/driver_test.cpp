@@ -130,16 +130,14 @@ TEST(ScriptedDriver, ScreenshotsWorkWithoutAWindow) {
 TEST(ScriptedDriver, AnswersAreValidUtf8WhateverBytesTheyEcho) {
     const std::string odd = "\xFF\xFE\x01odd";
     const auto answers = Drive({"set MaxStory int 9", "set CharacterStory text ABCDEF", "load StartingScene", "wait 2",
-                                "tap Canvas/LeaderboardButton", "tree Leaderboards/Board0", "set Odd text " + odd,
-                                "get Odd", "tap Canvas/" + odd, "quit"},
-                               "", {{"leaderboards.txt", odd + " 5\n"}});
-    ASSERT_EQ(answers.size(), 10u);
+                                "log", "set Odd text " + odd, "get Odd", "tap Canvas/" + odd, "quit"},
+                               "", {{"settings.conf", "game_services.sign_in_succeeds = " + odd + "\n"}});
+    ASSERT_EQ(answers.size(), 9u);
     // Each broken byte is one U+FFFD; the control character is escaped.
     const std::string replaced = "\xEF\xBF\xBD\xEF\xBF\xBD\\u0001odd";
-    EXPECT_TRUE(Has(answers[5], R"x("path":"Leaderboards/Board0/Name","name":"Name","tag":"Untagged")x")) << answers[5];
-    EXPECT_TRUE(Has(answers[5], "\"text\":\"" + replaced + "\"")) << answers[5];
-    EXPECT_TRUE(Has(answers[7], "\"value\":\"" + replaced + "\"")) << answers[7];
-    EXPECT_TRUE(Has(answers[8], replaced)) << answers[8];
+    EXPECT_TRUE(Has(answers[4], "game_services.sign_in_succeeds = \\\"" + replaced + "\\\"")) << answers[4];
+    EXPECT_TRUE(Has(answers[6], "\"value\":\"" + replaced + "\"")) << answers[6];
+    EXPECT_TRUE(Has(answers[7], replaced)) << answers[7];
     for (const std::string& answer : answers) {
         EXPECT_EQ(engine::ValidUtf8(answer), answer) << answer;
         for (const unsigned char c : answer) ASSERT_GE(c, 0x20) << "a raw control character in " << answer;

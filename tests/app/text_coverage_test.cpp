@@ -37,6 +37,8 @@ const Visit kVisits[] = {
      {"load FirstLanguageScene", "wait 1", "tree", "tap Canvas/ChooseLanguage/Language{i}", "tree"}},
     {"the start page and its options menu",
      {"load StartingScene", "wait 1", "tree", "tap Canvas/OptionsButton", "tree"}},
+    {"the leaderboard view",
+     {"load StartingScene", "wait 1", "tap Canvas/LeaderboardButton", "wait 1", "tree"}},
     {"the region and village choices",
      {"load ChooseChapterScene", "wait 1", "tap Canvas/Chapter1", "tree", "set NowChapter int 1",
       "load ChooseStagerScene", "wait 1", "tap Canvas/Chapter1/Stage1", "tree", "tap Canvas/GameStartButton", "tree"}},

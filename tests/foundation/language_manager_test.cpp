@@ -185,6 +185,8 @@ const std::vector<TextCase>& AllTexts() {
         PLAIN(MyBest, "My Best :"),
         PLAIN(TutoExitText, "You can watch the tutorial in Options.\n\nAre you sure you want to exit the tutorial?"),
         PLAIN(NotReady, "Coming Soon"),
+        PLAIN(LeaderboardTitle, "Leaderboards"),
+        PLAIN(NoRecordYet, "No records yet"),
     };
     return cases;
 }
