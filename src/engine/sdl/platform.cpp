@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/log.h"
 #include "engine/sdl/renderer.h"
@@ -14,19 +15,44 @@ namespace engine::sdl {
 // How far one notch of a mouse wheel scrolls a list, in canvas pixels.
 constexpr float kWheelStepPixels = 90.0f;
 
-bool DisplayAvailable() {
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+namespace {
+
+const char* EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
 }
+
+// The displays the environment names, as "DISPLAY=:0, WAYLAND_DISPLAY=wayland-0".
+std::string NamedDisplays() {
+    std::string names;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = EnvironmentValue(name);
+        if (value) names += (names.empty() ? "" : ", ") + std::string(name) + "=" + value;
+    }
+    return names;
+}
+
+// SDL falls back on these when no display answers; they draw into memory, never on a screen.
+bool DrawsNowhere(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+}  // namespace
+
+bool DisplayAvailable() { return EnvironmentValue("DISPLAY") || EnvironmentValue("WAYLAND_DISPLAY"); }
 
 std::unique_ptr<Platform> Platform::Create(World& world, const PlatformOptions& options, std::string& error) {
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("the video system did not start: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!options.offscreen && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
+        const std::string displays = NamedDisplays();
+        error = displays.empty() ? "no display was found" : "no display answered at " + displays;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     const Uint32 flags = options.offscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
