@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -14,6 +16,9 @@ namespace engine::sdl {
 
 // How far one notch of a mouse wheel scrolls a list, in canvas pixels.
 constexpr float kWheelStepPixels = 90.0f;
+
+// How long after the window shows a window manager may take to frame it.
+constexpr std::uint64_t kFrameWaitMs = 2000;
 
 namespace {
 
@@ -38,6 +43,23 @@ bool DrawsNowhere(const char* driver) {
     return name == "offscreen" || name == "dummy" || name == "evdev";
 }
 
+void SetIcon(SDL_Window* window, const Resources& resources, const std::string& name) {
+    const ImageData* picture = resources.FindImage(name);
+    if (!picture || picture->width <= 0 || picture->height <= 0) {
+        Log::Warning("no picture named \"" + name + "\" for the window's icon");
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture->rgba.data()),
+                                                              picture->width, picture->height, 32,
+                                                              picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
+    // The window keeps its own copy; a scene that shows the picture makes it again.
+    resources.ReleaseImage(name);
+}
+
 }  // namespace
 
 bool DisplayAvailable() { return EnvironmentValue("DISPLAY") || EnvironmentValue("WAYLAND_DISPLAY"); }
@@ -55,7 +77,8 @@ std::unique_ptr<Platform> Platform::Create(World& world, const PlatformOptions& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    const Uint32 flags = options.offscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A window is fitted to its display before it shows.
+    const Uint32 flags = options.offscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags);
     if (!window) {
@@ -72,7 +95,16 @@ std::unique_ptr<Platform> Platform::Create(World& world, const PlatformOptions& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<Platform>(new Platform(world, window, renderer));
+    std::unique_ptr<Platform> platform(new Platform(world, window, renderer));
+    if (!options.offscreen) {
+        SetIcon(window, world.GetResources(), options.icon);
+        platform->largestWidth_ = options.width;
+        platform->largestHeight_ = options.height;
+        platform->FitToDisplay({});
+        SDL_ShowWindow(window);
+        platform->frameDeadline_ = SDL_GetTicks64() + kFrameWaitMs;
+    }
+    return platform;
 }
 
 Platform::Platform(World& world, SDL_Window* window, SDL_Renderer* renderer)
@@ -85,6 +117,31 @@ Platform::~Platform() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Platform::FitToDisplay(const WindowFrame& frame) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0) {
+        Log::Warning(std::string("the free part of the display is not known: ") + SDL_GetError());
+        return;
+    }
+    fitted_ = FitWindow({usable.x, usable.y, usable.w, usable.h}, frame, largestWidth_, largestHeight_);
+    SDL_SetWindowSize(window_, fitted_.w, fitted_.h);
+    SDL_SetWindowPosition(window_, fitted_.x, fitted_.y);
+    UpdateScreenSize();
+}
+
+void Platform::FitToFrameOnceKnown() {
+    if (frameDeadline_ == 0) return;
+    WindowFrame frame;
+    SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right);
+    const bool framed = frame.top || frame.left || frame.bottom || frame.right;
+    if (!framed && SDL_GetTicks64() < frameDeadline_) return;
+    frameDeadline_ = 0;
+    // A window the player has resized already keeps the size they gave it.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (framed && width == fitted_.w && height == fitted_.h) FitToDisplay(frame);
 }
 
 void Platform::UpdateScreenSize() {
@@ -104,6 +161,7 @@ Vec2 Platform::ToCanvas(int windowX, int windowY) const {
 }
 
 bool Platform::PumpEvents() {
+    FitToFrameOnceKnown();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
