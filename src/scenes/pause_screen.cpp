@@ -29,6 +29,9 @@ constexpr Rect kPage{110, 190, 860, 1450};
 // The strip moves its local units (canvas pixels) by this many per unit of a move, which
 // makes a slide of about half a second with bounces of some 40 pixels.
 constexpr float kPixelsPerMove = 20.0f;
+// Behind the pages and the gaps between them: the dark of the rules screen, made opaque, so
+// that a slide shows nothing of the pause menu between two pages.
+constexpr engine::Color kStripBacking = engine::Color::FromBytes(42, 29, 20);
 
 constexpr Rect kPreviousButton{40, 1230, 170, 130};
 constexpr Rect kNextButton{650, 1230, 170, 130};
@@ -81,6 +84,8 @@ Object& BuildRulesScreen(engine::World& world, Object& screen, PauseGame& pause)
     Object& strip = window.AddChild("Pages");
     strip.rect = {0, 0, kPage.w, kPage.h};
     strip.localPosition = {MovingObject::kPagePositions[0], 0.0f};
+    const float first = -MovingObject::kPagePositions[0], last = -MovingObject::kPagePositions[2];
+    Picture(strip, "Backing", {first, 0, last + kPage.w - first, kPage.h}, "", kStripBacking);
     for (int k = 0; k < 3; ++k) RulePage(world, strip, k, slider, words);
     slider.MyRect = &strip;
     slider.localUnitsPerMove = kPixelsPerMove;

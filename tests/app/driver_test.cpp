@@ -158,13 +158,32 @@ TEST(ScriptedDriver, RefusesCountsAndNumbersOutOfRange) {
     EXPECT_TRUE(Has(answers[refused.size()], R"x("ok":true,"time":0.5)x")) << "no refused command ran a frame";
 }
 
-TEST(CommandLine, WithoutADisplayANormalStartExplainsItself) {
-    const auto run = RunToEnd("--profile '" + ::testing::TempDir() + "/sandtown-nodisplay'",
-                              "env -u DISPLAY -u WAYLAND_DISPLAY");
-    EXPECT_NE(run.status, 0);
-    EXPECT_TRUE(Has(run.output, "no display")) << run.output;
-    EXPECT_TRUE(Has(run.output, "--headless")) << run.output;
-    EXPECT_TRUE(Has(run.output, "--screenshot")) << run.output;
+// An X display number that nothing answers on: no server's lock file, nor its socket.
+std::string UnansweredDisplay() {
+    for (int number = 700;; ++number) {
+        const std::string n = std::to_string(number);
+        if (!std::filesystem::exists("/tmp/.X" + n + "-lock") && !std::filesystem::exists("/tmp/.X11-unix/X" + n))
+            return ":" + n;
+    }
+}
+
+TEST(CommandLine, WithoutADisplayThatAnswersANormalStartExplainsItself) {
+    const struct {
+        std::string name, environment, said;
+    } cases[] = {
+        {"none", "env -u DISPLAY -u WAYLAND_DISPLAY", "no display"},
+        {"unanswered", "env -u WAYLAND_DISPLAY DISPLAY=" + UnansweredDisplay(), "no display answered at DISPLAY=:"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        // A run that goes on without a window is stopped, and fails.
+        const auto run = RunToEnd("--profile '" + ::testing::TempDir() + "/sandtown-nodisplay'",
+                                  "timeout 10 " + test.environment);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(Has(run.output, test.said)) << run.output;
+        EXPECT_TRUE(Has(run.output, "--headless")) << run.output;
+        EXPECT_TRUE(Has(run.output, "--screenshot")) << run.output;
+    }
 }
 
 TEST(CommandLine, RefusesBadNumbersAndEmptyValuesWithStatus2) {

@@ -1,6 +1,7 @@
 // Boards in the middle of play, drawn offscreen: a selection, revealed houses, a broken
 // stream, a found monster and the awakening badge, in every chapter; the memo editor at work;
-// and the rules pages of the pause screen, each at rest and one mid-slide.
+// and the rules pages of the pause screen, each at rest and one mid-slide, with nothing of the
+// pause menu showing between two pages.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,6 +104,27 @@ TEST_F(BoardScreenshotsTest, TheRulesPagesAtRestAndMidSlide) {
     TapAt(pages + "Page1/Next");
     game.frames.RunSeconds(2.0);
     Shot("pause-rules-page3");
+}
+
+TEST_F(BoardScreenshotsTest, ThePauseMenuNeverShowsThroughTheSlidingPages) {
+    ASSERT_NO_FATAL_FAILURE(shots.Open(game.world));
+    LoadChapter(1);
+    TapAt("Canvas/PauseButton");
+    TapAt("Canvas/PauseScreen/Panel/Rules");
+    TapAt("Canvas/PauseScreen/GameRuleScreen/PageWindow/Pages/Page0/Next");
+    // The menu lies within the window onto the strip: frames of the slide, the gap between two
+    // pages anywhere from the window's right edge to its left half, are drawn with it and without.
+    engine::Object& menu = At("Canvas/PauseScreen/Panel");
+    int run = 0;
+    for (const int frame : {4, 8, 12, 16, 24}) {
+        game.frames.RunFrames(frame - run);
+        run = frame;
+        const engine::ImageData withMenu = shots.Frame();
+        menu.SetActive(false);
+        const engine::ImageData withoutMenu = shots.Frame();
+        menu.SetActive(true);
+        EXPECT_TRUE(withMenu.rgba == withoutMenu.rgba) << "frame " << frame << " of the slide";
+    }
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ public:
         ASSERT_TRUE(platform_->SaveScreenshot(file.string(), error)) << error;
         EXPECT_GT(std::filesystem::file_size(file), minBytes) << name;
     }
+    // What is drawn now, as pixels.
+    engine::ImageData Frame() { return platform_->Capture(); }
 
 private:
     std::unique_ptr<engine::sdl::Platform> platform_;

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "engine/log.h"
 #include "engine/sdl/renderer.h"
@@ -14,13 +17,52 @@ namespace engine::sdl {
 // How far one notch of a mouse wheel scrolls a list, in canvas pixels.
 constexpr float kWheelStepPixels = 90.0f;
 
-bool DisplayAvailable() {
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+// How long after the window shows a window manager may take to frame it.
+constexpr std::uint64_t kFrameWaitMs = 2000;
+
+namespace {
+
+const char* EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
 }
+
+// The displays the environment names, as "DISPLAY=:0, WAYLAND_DISPLAY=wayland-0".
+std::string NamedDisplays() {
+    std::string names;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = EnvironmentValue(name);
+        if (value) names += (names.empty() ? "" : ", ") + std::string(name) + "=" + value;
+    }
+    return names;
+}
+
+// SDL falls back on these when no display answers; they draw into memory, never on a screen.
+bool DrawsNowhere(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+void SetIcon(SDL_Window* window, const Resources& resources, const std::string& name) {
+    const ImageData* picture = resources.FindImage(name);
+    if (!picture || picture->width <= 0 || picture->height <= 0) {
+        Log::Warning("no picture named \"" + name + "\" for the window's icon");
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture->rgba.data()),
+                                                              picture->width, picture->height, 32,
+                                                              picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
+    // The window keeps its own copy; a scene that shows the picture makes it again.
+    resources.ReleaseImage(name);
+}
+
+}  // namespace
+
+bool DisplayAvailable() { return EnvironmentValue("DISPLAY") || EnvironmentValue("WAYLAND_DISPLAY"); }
 
 std::unique_ptr<Platform> Platform::Create(World& world, const PlatformOptions& options, std::string& error) {
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -29,7 +71,14 @@ std::unique_ptr<Platform> Platform::Create(World& world, const PlatformOptions& 
         error = std::string("the video system did not start: ") + SDL_GetError();
         return nullptr;
     }
-    const Uint32 flags = options.offscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!options.offscreen && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
+        const std::string displays = NamedDisplays();
+        error = displays.empty() ? "no display was found" : "no display answered at " + displays;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // A window is fitted to its display before it shows.
+    const Uint32 flags = options.offscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags);
     if (!window) {
@@ -46,7 +95,16 @@ std::unique_ptr<Platform> Platform::Create(World& world, const PlatformOptions& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<Platform>(new Platform(world, window, renderer));
+    std::unique_ptr<Platform> platform(new Platform(world, window, renderer));
+    if (!options.offscreen) {
+        SetIcon(window, world.GetResources(), options.icon);
+        platform->largestWidth_ = options.width;
+        platform->largestHeight_ = options.height;
+        platform->FitToDisplay({});
+        SDL_ShowWindow(window);
+        platform->frameDeadline_ = SDL_GetTicks64() + kFrameWaitMs;
+    }
+    return platform;
 }
 
 Platform::Platform(World& world, SDL_Window* window, SDL_Renderer* renderer)
@@ -59,6 +117,31 @@ Platform::~Platform() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Platform::FitToDisplay(const WindowFrame& frame) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0) {
+        Log::Warning(std::string("the free part of the display is not known: ") + SDL_GetError());
+        return;
+    }
+    fitted_ = FitWindow({usable.x, usable.y, usable.w, usable.h}, frame, largestWidth_, largestHeight_);
+    SDL_SetWindowSize(window_, fitted_.w, fitted_.h);
+    SDL_SetWindowPosition(window_, fitted_.x, fitted_.y);
+    UpdateScreenSize();
+}
+
+void Platform::FitToFrameOnceKnown() {
+    if (frameDeadline_ == 0) return;
+    WindowFrame frame;
+    SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right);
+    const bool framed = frame.top || frame.left || frame.bottom || frame.right;
+    if (!framed && SDL_GetTicks64() < frameDeadline_) return;
+    frameDeadline_ = 0;
+    // A window the player has resized already keeps the size they gave it.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (framed && width == fitted_.w && height == fitted_.h) FitToDisplay(frame);
 }
 
 void Platform::UpdateScreenSize() {
@@ -78,6 +161,7 @@ Vec2 Platform::ToCanvas(int windowX, int windowY) const {
 }
 
 bool Platform::PumpEvents() {
+    FitToFrameOnceKnown();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
