@@ -1,5 +1,6 @@
 #include "menus/marathon_pop_ui.h"
 
+#include "board/play/boost_screen_offer.h"
 #include "board/play/marathon_manager.h"
 #include "foundation/language_manager.h"
 #include "foundation/number_text.h"
@@ -7,7 +8,6 @@
 #include "foundation/toggle_panel.h"
 #include "foundation/variable_manager.h"
 #include "menus/choose_stage_manager.h"
-#include "menus/stage_screen_offers.h"
 
 namespace sandtown {
 namespace {

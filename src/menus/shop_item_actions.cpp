@@ -7,9 +7,9 @@
 #include "foundation/language_manager.h"
 #include "foundation/number_text.h"
 #include "foundation/saturating.h"
+#include "foundation/selection_marks.h"
 #include "foundation/sound_manager.h"
 #include "menus/level_up_rules.h"
-#include "menus/selection_marks.h"
 #include "menus/shop_offers.h"
 #include "menus/shop_scene_manager.h"
 

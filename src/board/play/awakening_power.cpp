@@ -1,5 +1,5 @@
 // Awakening badges.
-#include "menus/awakening_badge.h"
+#include "board/play/awakening_power.h"
 
 namespace sandtown {
 

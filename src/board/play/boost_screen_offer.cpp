@@ -1,4 +1,4 @@
-#include "menus/stage_screen_offers.h"
+#include "board/play/boost_screen_offer.h"
 
 #include "foundation/game_settings.h"
 

@@ -4,8 +4,8 @@
 
 #include "board/play/buff_manager.h"
 #include "engine/ref.h"
+#include "foundation/rewarded_video_offer.h"
 #include "menus/marathon_pop_ui.h"
-#include "menus/rewarded_video_offer.h"
 
 namespace sandtown {
 
