@@ -1,6 +1,5 @@
 #include "menus/marathon_pop_ui.h"
 
-#include "board/play/boost_screen_offer.h"
 #include "board/play/marathon_manager.h"
 #include "foundation/language_manager.h"
 #include "foundation/number_text.h"
@@ -8,6 +7,7 @@
 #include "foundation/toggle_panel.h"
 #include "foundation/variable_manager.h"
 #include "menus/choose_stage_manager.h"
+#include "menus/marathon_offer.h"
 
 namespace sandtown {
 namespace {

@@ -1,5 +1,6 @@
-// The shop's item page: the item slots, the character chooser, the experience elixir with its
-// level-up or awakening, and the two adverts and their rewards.
+// What the buttons of the shop's item page do: the item slots, the character chooser, the
+// experience elixir with its level-up or awakening, and the two adverts and their rewards.
+#include "board/play/awakening_power.h"
 #include "engine/log.h"
 #include "foundation/cash_manager.h"
 #include "foundation/character_script.h"

@@ -9,6 +9,7 @@
 #include "foundation/variable_manager.h"
 #include "menus/choose_stage_manager.h"
 #include "menus/game_service_script.h"
+#include "menus/marathon_offer.h"
 #include "menus/marathon_pop_ui.h"
 #include "scenes/ui_builders.h"
 

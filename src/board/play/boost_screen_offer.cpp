@@ -5,6 +5,5 @@
 namespace sandtown {
 
 std::string BoostScreenAd::AdUnitId() const { return GameSettings::Current().boostScreenAdUnit; }
-std::string AdWatchMarathon::AdUnitId() const { return GameSettings::Current().marathonAdUnit; }
 
 }  // namespace sandtown

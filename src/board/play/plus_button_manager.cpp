@@ -14,7 +14,6 @@
 #include "foundation/sound_manager.h"
 #include "foundation/toggle_panel.h"
 #include "foundation/variable_manager.h"
-#include "menus/level_up_rules.h"
 
 namespace sandtown {
 namespace {
