@@ -3,7 +3,6 @@
 #include "foundation/character_script.h"
 #include "foundation/saturating.h"
 #include "foundation/selection_marks.h"
-#include "menus/stat_scene_manager.h"
 
 namespace sandtown {
 
