@@ -4,6 +4,7 @@
 
 #include "engine/component.h"
 #include "foundation/character_record.h"
+#include "foundation/marathon_mode.h"
 #include "foundation/scene_singleton.h"
 
 namespace sandtown {
@@ -13,7 +14,7 @@ public:
     static constexpr const char* kObjectName = "MarathonManager";
 
     // From the entry until the start page is next shown, across scene loads.
-    static inline bool MarathonMode = false;
+    static inline bool& MarathonMode = marathonMode;
     // Houses built over every area of the run.
     static inline int MarathonHouse = 0;
 
