@@ -10,12 +10,11 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui.h"
+#include "foundation/character_detail_panel.h"
 #include "foundation/character_record.h"
 #include "foundation/scene_singleton.h"
 
 namespace sandtown {
-
-class StatSceneManager;
 
 class CharacterScript : public engine::Component, public SceneSingleton<CharacterScript> {
 public:
@@ -52,7 +51,7 @@ public:
     // Developer control: one more grade-1 clear for character 1.
     void TestClicker();
 
-    engine::Ref<StatSceneManager> statSceneManager;
+    engine::Ref<CharacterDetailPanel> statSceneManager;  // the stats screen's manager
     std::array<engine::Ref<engine::Object>, 6> CharacterBlackButtons;  // the tiles
     std::array<engine::Ref<engine::Object>, 6> CharacterColorButtons;  // equipped marks
     std::array<engine::Ref<engine::Object>, 6> CharacterChecked;       // selection marks

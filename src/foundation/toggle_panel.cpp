@@ -11,4 +11,11 @@ bool TogglePanel(bool& open, engine::Object& panel, int sound) {
     return open;
 }
 
+bool ToggleHelpBubble(const std::vector<engine::Ref<engine::Object>>& bubbles, bool& open, int i) {
+    open = !open;
+    PlayEffect(14);
+    if (i >= 0 && i < static_cast<int>(bubbles.size()) && bubbles[i]) bubbles[i]->SetActive(open);
+    return open;
+}
+
 }  // namespace sandtown

@@ -7,14 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "board/generation/mana_manager.h"
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "foundation/run_state.h"
 #include "foundation/scene_singleton.h"
+#include "foundation/stage_board.h"
 
 namespace sandtown {
+
+class ManaManager;
 
 class VariableManager : public engine::Component, public SceneSingleton<VariableManager> {
 public:
@@ -73,6 +75,7 @@ public:
     // The board on screen, counted afresh at the start of every area.
     engine::Ref<ManaManager> manaManager;
     engine::Ref<engine::Object> ManaObject;  // carries the board generator
+    const StageBoard* stageBoard = nullptr;  // what the stage start reads of it; set with it
     int ManaPoint = 0;       // mana streams on this board
     int LeftHouse = 0;       // hidden houses still to build
     int LeftMonster = 0;     // monsters not yet found

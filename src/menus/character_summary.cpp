@@ -1,11 +1,11 @@
 #include "menus/character_summary.h"
 
+#include "board/play/awakening_power.h"
 #include "foundation/character_script.h"
 #include "foundation/global_script.h"
 #include "foundation/language_manager.h"
 #include "foundation/number_text.h"
 #include "foundation/variable_manager.h"
-#include "menus/awakening_badge.h"
 
 namespace sandtown {
 

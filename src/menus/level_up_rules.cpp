@@ -2,7 +2,6 @@
 #include "menus/level_up_rules.h"
 
 #include "engine/random.h"
-#include "foundation/language_manager.h"
 #include "foundation/saturating.h"
 
 namespace sandtown {
@@ -21,16 +20,5 @@ void LevelUpBonus(CharacterRecord& record, int level) {
 }
 
 int RollAwakening() { return engine::Random::Range(1, 5); }
-
-std::string AwakeningResultText(int power) {
-    const LanguageManager& texts = LanguageManager::LoadInstance();
-    switch (power) {
-        case 1: return texts.AwakeningResult1();
-        case 2: return texts.AwakeningResult2();
-        case 3: return texts.AwakeningResult3();
-        case 4: return texts.AwakeningResult4();
-        default: return {};
-    }
-}
 
 }  // namespace sandtown

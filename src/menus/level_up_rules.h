@@ -1,8 +1,6 @@
 // What a level-up gains and what an awakening rolls, shared by the stats screen and the shop.
 #pragma once
 
-#include <string>
-
 #include "foundation/character_record.h"
 
 namespace sandtown {
@@ -18,8 +16,5 @@ void LevelUpBonus(CharacterRecord& record, int level);
 
 // Draws an awakening power from the engine's random source: 1 to 4, each as likely.
 int RollAwakening();
-
-// The awakening power's text in the current language; empty for a power outside 1 to 4.
-std::string AwakeningResultText(int power);
 
 }  // namespace sandtown

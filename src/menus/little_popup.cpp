@@ -1,16 +1,9 @@
 #include "menus/little_popup.h"
 
 #include "foundation/language_manager.h"
-#include "foundation/sound_manager.h"
+#include "foundation/toggle_panel.h"
 
 namespace sandtown {
-
-bool ToggleHelpBubble(const std::vector<engine::Ref<engine::Object>>& bubbles, bool& open, int i) {
-    open = !open;
-    PlayEffect(14);
-    if (i >= 0 && i < static_cast<int>(bubbles.size()) && bubbles[i]) bubbles[i]->SetActive(open);
-    return open;
-}
 
 void LittlePopup::Awake() {
     for (auto& bubble : Pop)

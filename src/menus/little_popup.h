@@ -10,11 +10,6 @@
 
 namespace sandtown {
 
-// What every help-bubble button does first: flips the shared `open` flag, plays the bubble
-// sound (14) and shows or hides bubble i (an index outside `bubbles` changes no bubble).
-// Returns the new state of the flag.
-bool ToggleHelpBubble(const std::vector<engine::Ref<engine::Object>>& bubbles, bool& open, int i);
-
 class LittlePopup : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Object>> Pop;

@@ -7,7 +7,7 @@
 #include "foundation/toggle_panel.h"
 #include "foundation/variable_manager.h"
 #include "menus/choose_stage_manager.h"
-#include "menus/stage_screen_offers.h"
+#include "menus/marathon_offer.h"
 
 namespace sandtown {
 namespace {

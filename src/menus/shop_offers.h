@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/ref.h"
-#include "menus/rewarded_video_offer.h"
+#include "foundation/rewarded_video_offer.h"
 #include "menus/shop_scene_manager.h"
 
 namespace sandtown {

@@ -8,8 +8,8 @@
 #include "foundation/language_labels.h"
 #include "foundation/language_manager.h"
 #include "foundation/number_text.h"
+#include "foundation/selection_marks.h"
 #include "foundation/sound_manager.h"
-#include "menus/selection_marks.h"
 
 namespace sandtown {
 

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "board/play/awakening_power.h"
 #include "board/play/manastone_manager.h"
 #include "engine/log.h"
 #include "foundation/character_script.h"
@@ -12,7 +13,6 @@
 #include "foundation/saturating.h"
 #include "foundation/sound_manager.h"
 #include "foundation/variable_manager.h"
-#include "menus/awakening_badge.h"
 #include "menus/level_up_rules.h"
 
 namespace sandtown {

@@ -5,17 +5,17 @@
 #include <array>
 #include <string>
 
-#include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui.h"
+#include "foundation/character_detail_panel.h"
 #include "foundation/character_record.h"
 
 namespace sandtown {
 
 class CharacterScript;
 
-class StatSceneManager : public engine::Component {
+class StatSceneManager : public CharacterDetailPanel {
 public:
     StatSceneManager();
 
@@ -55,9 +55,9 @@ public:
     engine::Ref<engine::Text> SuperPowerText;
 
     // The panel shows `record` when it is owned; a character not owned leaves the panel as it was.
-    void ShowCharacterPractice(const CharacterRecord& record);
+    void ShowCharacterPractice(const CharacterRecord& record) override;
     // Equips the character of `record` when it is owned, and shows it.
-    void ChangeCharacterPractice(const CharacterRecord& record);
+    void ChangeCharacterPractice(const CharacterRecord& record) override;
     // The badge of the shown character's awakening power.
     void BadgeChangeFonction();
 

@@ -6,6 +6,7 @@
 
 #include "board/generation/mana_manager.h"
 #include "board/generation/sprite_tank.h"
+#include "board/play/chapter_stage_board.h"
 #include "board/play/each_sand_block.h"
 #include "board/play/little_popup_in_game.h"
 #include "board/play/memo_screen_manager.h"
@@ -349,6 +350,7 @@ void BuildChapterScene(engine::World& world, int chapter) {
     generator.SandGrid = &sandGrid;
 
     variables.ManaObject = &manaObject;
+    variables.stageBoard = &ChapterStageBoard();
 
     Object& managers = world.CreateObject("Managers");
     UIManager& hud = managers.AddComponent<UIManager>();

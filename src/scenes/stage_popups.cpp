@@ -3,13 +3,14 @@
 #include <array>
 #include <string>
 
+#include "board/play/boost_screen_offer.h"
 #include "board/play/buff_manager.h"
 #include "engine/ui.h"
 #include "foundation/variable_manager.h"
 #include "menus/choose_stage_manager.h"
 #include "menus/game_service_script.h"
+#include "menus/marathon_offer.h"
 #include "menus/marathon_pop_ui.h"
-#include "menus/stage_screen_offers.h"
 #include "scenes/leaderboard_view.h"
 #include "scenes/ui_builders.h"
 

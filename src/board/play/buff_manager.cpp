@@ -1,12 +1,12 @@
 #include "board/play/buff_manager.h"
 
+#include "board/play/boost_screen_offer.h"
 #include "engine/log.h"
 #include "foundation/cash_manager.h"
 #include "foundation/language_manager.h"
 #include "foundation/number_text.h"
 #include "foundation/saved_values.h"
 #include "foundation/sound_manager.h"
-#include "menus/stage_screen_offers.h"
 
 namespace sandtown {
 namespace {

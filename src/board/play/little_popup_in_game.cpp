@@ -5,7 +5,7 @@
 
 #include "foundation/language_labels.h"
 #include "foundation/language_manager.h"
-#include "menus/little_popup.h"
+#include "foundation/toggle_panel.h"
 
 namespace sandtown {
 namespace {

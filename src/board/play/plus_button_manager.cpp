@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "board/play/awakening_power.h"
 #include "board/play/buff_manager.h"
 #include "board/play/marathon_manager.h"
 #include "foundation/cash_manager.h"
@@ -13,8 +14,6 @@
 #include "foundation/sound_manager.h"
 #include "foundation/toggle_panel.h"
 #include "foundation/variable_manager.h"
-#include "menus/awakening_badge.h"
-#include "menus/level_up_rules.h"
 
 namespace sandtown {
 namespace {

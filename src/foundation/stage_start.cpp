@@ -1,12 +1,12 @@
 // The stage start of VariableManager: binding the board and counting what it holds.
 #include <algorithm>
 
-#include "board/play/buff_manager.h"
-#include "board/play/marathon_manager.h"
+#include "engine/errors.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "foundation/cash_manager.h"
 #include "foundation/number_text.h"
+#include "foundation/run_state.h"
 #include "foundation/saturating.h"
 #include "foundation/variable_manager.h"
 
@@ -19,6 +19,11 @@ bool IsMenuScene(int buildIndex) {
     for (int menu : {0, 1, 2, 3, 4, 11})
         if (buildIndex == menu) return true;
     return false;
+}
+
+const StageBoard& Board(const StageBoard* board) {
+    if (!board) throw engine::MissingReference("VariableManager has a board object but no stageBoard");
+    return *board;
 }
 
 }  // namespace
@@ -50,7 +55,7 @@ void VariableManager::Awake() {
 }
 
 void VariableManager::Start() {
-    if (IsMenuScene(GetWorld().ActiveSceneIndex()) && !MarathonManager::MarathonMode) return;
+    if (IsMenuScene(GetWorld().ActiveSceneIndex()) && !runState.marathonMode) return;
     ChangeReferenceOfManaManager();
     // A marathon can reach a scene without a board (a manager made on demand there); there
     // is nothing to count then.
@@ -61,33 +66,25 @@ void VariableManager::Start() {
 
 void VariableManager::ChangeReferenceOfManaManager() {
     if (!ManaObject) return;
-    switch (NowChapter()) {
-        case 1: manaManager = ManaObject->GetComponent<Chapter1ManaManager>(); break;
-        case 2: manaManager = ManaObject->GetComponent<Chapter2ManaManager>(); break;
-        case 3: manaManager = ManaObject->GetComponent<Chapter3ManaManager>(); break;
-        case 4: manaManager = ManaObject->GetComponent<Chapter4ManaManager>(); break;
-        case 5: manaManager = ManaObject->GetComponent<Chapter5ManaManager>(); break;
-        case 6: manaManager = ManaObject->GetComponent<Chapter6ManaManager>(); break;
-        default: break;
-    }
+    if (auto generator = Board(stageBoard).GeneratorOfChapter(*ManaObject, NowChapter())) manaManager = *generator;
 }
 
 void VariableManager::CountAllStart() {
-    IManaMother& board = *manaManager;
-    LeftHouse = static_cast<int>(board.Pool2Return().size());
-    ManaPoint = static_cast<int>(board.StartingNumberReturn().size());
+    const StageBoard::Counts board = Board(stageBoard).Count(manaManager);
+    LeftHouse = board.freeCells;
+    ManaPoint = board.streams;
     // The generator places no more monsters than there are free cells.
     const int monsters = std::clamp(MonsterNumber(), 0, LeftHouse);
     LeftHouse -= monsters;
     LeftMonster = monsters;
     LeftRangeCount = RangerCount();
-    if (MarathonManager::MarathonMode) return;
+    if (runState.marathonMode) return;
 
     // The chosen boosts spend one item each at every area of the stage, never below none.
-    BuffManager& boosts = BuffManager::LoadInstance();
+    const StageBoard::ItemBoosts boosts = Board(stageBoard).ChosenItemBoosts();
     CashManager& items = CashManager::LoadInstance();
-    if (boosts.ItemScrollUse() == 1) items.SetItem3(std::max(SaturatingSubtract(items.Item3(), 1), 0));
-    if (boosts.ItemRangerUse() == 1) items.SetItem1(std::max(SaturatingSubtract(items.Item1(), 1), 0));
+    if (boosts.capitalism) items.SetItem3(std::max(SaturatingSubtract(items.Item3(), 1), 0));
+    if (boosts.rangersAssemble) items.SetItem1(std::max(SaturatingSubtract(items.Item1(), 1), 0));
 }
 
 int VariableManager::TownLevel() const {
@@ -95,7 +92,7 @@ int VariableManager::TownLevel() const {
     static constexpr int kMarathon[11] = {3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0};
     const int broken = BrokenManaCount;
     const bool inTable = broken >= 0 && broken <= 10;
-    if (MarathonManager::MarathonMode) return inTable ? kMarathon[broken] : 0;
+    if (runState.marathonMode) return inTable ? kMarathon[broken] : 0;
     return inTable ? kNormal[broken] : 6;
 }
 

@@ -1,4 +1,4 @@
-#include "menus/rewarded_video_offer.h"
+#include "foundation/rewarded_video_offer.h"
 
 #include <charconv>
 

@@ -1,10 +1,9 @@
-#include "menus/stage_screen_offers.h"
+#include "board/play/boost_screen_offer.h"
 
 #include "foundation/game_settings.h"
 
 namespace sandtown {
 
 std::string BoostScreenAd::AdUnitId() const { return GameSettings::Current().boostScreenAdUnit; }
-std::string AdWatchMarathon::AdUnitId() const { return GameSettings::Current().marathonAdUnit; }
 
 }  // namespace sandtown

@@ -1,5 +1,6 @@
-// The shop's item page: the item slots, the character chooser, the experience elixir with its
-// level-up or awakening, and the two adverts and their rewards.
+// What the buttons of the shop's item page do: the item slots, the character chooser, the
+// experience elixir with its level-up or awakening, and the two adverts and their rewards.
+#include "board/play/awakening_power.h"
 #include "engine/log.h"
 #include "foundation/cash_manager.h"
 #include "foundation/character_script.h"
@@ -7,9 +8,9 @@
 #include "foundation/language_manager.h"
 #include "foundation/number_text.h"
 #include "foundation/saturating.h"
+#include "foundation/selection_marks.h"
 #include "foundation/sound_manager.h"
 #include "menus/level_up_rules.h"
-#include "menus/selection_marks.h"
 #include "menus/shop_offers.h"
 #include "menus/shop_scene_manager.h"
 

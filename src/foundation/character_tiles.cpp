@@ -2,8 +2,7 @@
 #include "engine/log.h"
 #include "foundation/character_script.h"
 #include "foundation/saturating.h"
-#include "menus/selection_marks.h"
-#include "menus/stat_scene_manager.h"
+#include "foundation/selection_marks.h"
 
 namespace sandtown {
 
