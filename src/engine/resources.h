@@ -1,4 +1,4 @@
-// Resources by name: pictures and sounds made at start-up, and font resources.
+// Resources by name: pictures and sounds made on first use, and font resources.
 #pragma once
 
 #include <cstdint>
