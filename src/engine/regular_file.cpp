@@ -15,16 +15,15 @@ std::string KindOf(mode_t mode) {
     if (S_ISFIFO(mode)) return "a FIFO";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
     if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
+    return "something other than a file";
 }
 
-class FileDescriptor {
+class ClosedAtEnd {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() { ::close(fd_); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
+    explicit ClosedAtEnd(int fd) : fd_(fd) {}
+    ~ClosedAtEnd() { ::close(fd_); }
+    ClosedAtEnd(const ClosedAtEnd&) = delete;
+    ClosedAtEnd& operator=(const ClosedAtEnd&) = delete;
 
 private:
     int fd_;
@@ -52,7 +51,7 @@ RegularFileText ReadRegularFile(const std::filesystem::path& file) {
         if (error == ENOENT) return {RegularFileText::Outcome::Absent, {}, {}};
         return Unreadable(error);
     }
-    const FileDescriptor opened(fd);
+    const ClosedAtEnd closer(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0) return Unreadable(errno);
     if (!S_ISREG(info.st_mode)) return {RegularFileText::Outcome::NotAFile, {}, KindOf(info.st_mode)};
