@@ -104,7 +104,8 @@ TEST_F(ProfileFilesTest, AnythingButARegularFileIsNeverWaitedOnAndMovedAsideAsDa
                 if (entry.path().filename().string().starts_with(file.movedAs)) moved.push_back(entry.path());
             ASSERT_EQ(moved.size(), 1u);
             EXPECT_EQ(TypeAt(moved[0]), type) << "kept as it was found";
-            EXPECT_NE(errors.find((profile / file.movedAs).string()), std::string::npos) << "the log says where: " << errors;
+            EXPECT_NE(errors.find((profile / file.movedAs).string()), std::string::npos)
+                << "the log says where: " << errors;
             const fs::file_type now = TypeAt(profile / file.file);
             EXPECT_TRUE(now == fs::file_type::regular || now == fs::file_type::not_found);
             EXPECT_EQ(ReadBytes(profile / "cipher.key").size(), 33u) << "a key file made for the profile";

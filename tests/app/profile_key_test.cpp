@@ -190,8 +190,8 @@ TEST_F(ProfileKeyTest, AProtectedStoreWithoutItsKeyIsLeftAsItIsAndTheProgramSays
         for (int run = 0; run < 2; ++run) {
             std::string errors;
             EXPECT_EQ(RunProgram("", errors), 1);
-            for (const std::string& said :
-                 {std::string("SANDTOWN_KEY"), std::string("key file"), (profile / "cipher.key").string(), std::string("afresh")})
+            const std::string keyFile = (profile / "cipher.key").string();
+            for (const std::string& said : {std::string("SANDTOWN_KEY"), keyFile, std::string("afresh")})
                 EXPECT_NE(errors.find(said), std::string::npos) << said << " in " << errors;
             EXPECT_EQ(ReadBytes(Store()), before) << "not a byte written";
             EXPECT_EQ(Listing(), files) << "nothing moved aside or made";

@@ -78,7 +78,8 @@ TEST_F(CipherKeyTest, TheSettingWinsTrimmedAndAMalformedOneIsRefused) {
             ADD_FAILURE() << "a malformed setting is refused, never replaced by the key file";
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find("SANDTOWN_KEY"), std::string::npos) << error.what();
-            EXPECT_EQ(std::string(error.what()).find(setting), std::string::npos) << "the setting's value is never said";
+            EXPECT_EQ(std::string(error.what()).find(setting), std::string::npos)
+                << "the setting's value is never said";
         }
     }
     EXPECT_TRUE(engine::Log::Drain().empty());
