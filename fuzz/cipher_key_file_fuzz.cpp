@@ -1,6 +1,7 @@
-// Any bytes as a profile's cipher key file: its first line, less the blanks and CR at its end,
-// is the key when that is 32 ASCII letters and digits; anything else is judged damaged (a new
-// well-formed key, a log line). The file is only read, never changed.
+// Any bytes as a profile's cipher key file: past a byte-order mark and any blanks and empty
+// lines, its first line, less the blanks and CR at its end, is the key when that is 32 ASCII
+// letters and digits; anything else is judged damaged (a new well-formed key, a log line). The
+// file is only read, never changed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -45,11 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The file is there and readable, so not even the documented error may come out.
     const CipherKey key = sandtown::ReadCipherKey(profile);
-    std::string_view line = text.substr(0, text.find('\n'));
+    std::string_view line = text;
+    if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    while (!line.empty() && (line[0] == ' ' || line[0] == '\t' || line[0] == '\r' || line[0] == '\n'))
+        line.remove_prefix(1);
+    line = line.substr(0, line.find('\n'));
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.remove_suffix(1);
     if (IsKeyText(line)) {
         if (key.source != CipherKeySource::KeyFile || key.text != line) std::abort();
-    } else if (key.source != CipherKeySource::Made || !IsKeyText(key.text) || LinesLogged().empty()) {
+    } else if (key.source != CipherKeySource::Damaged || !IsKeyText(key.text) || LinesLogged().empty()) {
         std::abort();
     }
     if (FileText(file) != text) std::abort();

@@ -42,8 +42,19 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrame = engine::FrameDriver::kFrameTime;
 
 std::atomic<bool> quitRequested{false};
+// Set once the first scene is loaded. Until then nothing looks at quitRequested, and the start
+// may be waiting in a call (a busy profile, a slow disk, a display that does not answer), so a
+// signal ends the program at once, as it would without a handler.
+std::atomic<bool> started{false};
 
-void RequestQuit(int) { quitRequested = true; }
+void RequestQuit(int signal) {
+    if (!started) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    quitRequested = true;
+}
 
 // Fixed 1/60 s frames, paced to the wall clock.
 void RunHeadless(engine::World& world, std::optional<std::uint64_t> frames) {
@@ -273,6 +284,7 @@ int main(int argc, char** argv) {
 
         if (!line.screenshot.empty()) {
             session.Begin(firstScene);
+            started = true;
             return TakeScreenshot(world, line.screenshot, line.after);
         }
 
@@ -287,6 +299,7 @@ int main(int argc, char** argv) {
             }
         }
         session.Begin(firstScene);
+        started = true;
         if (!line.script.empty()) return RunScript(world, line.script, window.get());
         if (window) return RunWindow(world, *window, line.frames);
 

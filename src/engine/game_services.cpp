@@ -4,11 +4,15 @@
 #include <charconv>
 #include <exception>
 #include <fstream>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/move_aside.h"
+#include "engine/regular_file.h"
+#include "engine/sync_to_disk.h"
 #include "engine/trim.h"
 
 namespace engine {
@@ -95,8 +99,19 @@ void GameServices::Tick() {
 void GameServices::LoadBoards() {
     boards_.clear();
     unreadLines_.clear();
-    std::ifstream in(*storage_);
-    if (!in) return;
+    const RegularFileText read = ReadRegularFile(*storage_);
+    if (read.outcome == RegularFileText::Outcome::Absent) return;
+    if (read.outcome != RegularFileText::Outcome::Read) {
+        // Kept, but out of the way of the boards written from now on.
+        const std::string why = read.outcome == RegularFileText::Outcome::NotAFile
+                                    ? "is " + read.problem + ", not a leaderboards file"
+                                    : "cannot be read (" + read.problem + ")";
+        const std::string suffix = MoveAside({{*storage_, {}}}, "damaged");
+        Log::Error("game services: " + storage_->string() + " " + why + "; moved it to " + storage_->string() + suffix +
+                   " and started with no boards");
+        return;
+    }
+    std::istringstream in(read.text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -116,7 +131,8 @@ void GameServices::LoadBoards() {
 
 bool GameServices::SaveBoards() const {
     if (!storage_) return true;
-    // Written aside and renamed, so a crash leaves the old boards or the new ones.
+    // Written aside, synced and renamed, so a crash or a power cut leaves the old boards or the
+    // new ones.
     const std::filesystem::path next = storage_->string() + ".new";
     {
         std::ofstream out(next, std::ios::trunc);
@@ -128,12 +144,14 @@ bool GameServices::SaveBoards() const {
             return false;
         }
     }
+    if (!SyncToDisk(next)) return false;
     std::error_code error;
     std::filesystem::rename(next, *storage_, error);
     if (error) {
         Log::Error("game services: cannot replace " + storage_->string() + ": " + error.message());
         return false;
     }
+    SyncToDisk(storage_->parent_path());
     return true;
 }
 

@@ -1,8 +1,11 @@
 #include "engine/move_aside.h"
 
 #include <ctime>
+#include <set>
 #include <stdexcept>
 #include <system_error>
+
+#include "engine/sync_to_disk.h"
 
 namespace engine {
 namespace {
@@ -47,7 +50,9 @@ std::string MoveAside(const std::vector<FileToMoveAside>& files, std::string_vie
     std::string suffix = base;
     for (int attempt = 2; AnyTaken(files, suffix); ++attempt) suffix = base + "-" + std::to_string(attempt);
 
+    std::set<std::filesystem::path> folders;
     for (const FileToMoveAside& file : files) {
+        folders.insert(file.path.parent_path());
         const std::filesystem::path target = WithSuffix(file.path, suffix);
         // A log left behind next to a fresh file of the same name could be replayed into it.
         for (const std::string& companion : file.companions) {
@@ -56,6 +61,7 @@ std::string MoveAside(const std::vector<FileToMoveAside>& files, std::string_vie
         }
         if (Exists(file.path)) Move(file.path, target);
     }
+    for (const std::filesystem::path& folder : folders) SyncToDisk(folder);
     return suffix;
 }
 

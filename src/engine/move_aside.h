@@ -17,7 +17,8 @@ struct FileToMoveAside {
 
 // Moves every file of the set (those that exist) to its own name followed by one suffix shared
 // by the whole set: ".<why>-<local time>", with "-2", "-3" ... added when a name is taken.
-// Companions move before their file. Returns the suffix; throws std::runtime_error when a
+// Companions move before their file, and the folders are written to disk after the moves, so
+// that a power cut cannot undo them. Returns the suffix; throws std::runtime_error when a
 // file cannot be moved.
 std::string MoveAside(const std::vector<FileToMoveAside>& files, std::string_view why);
 

@@ -2,11 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/line_reader.h"
 #include "engine/log.h"
+#include "engine/regular_file.h"
 #include "engine/trim.h"
 
 namespace engine {
@@ -29,11 +28,20 @@ Settings Settings::FromText(std::string_view text, std::string_view origin) {
 }
 
 Settings Settings::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromText(text.str(), file.string());
+    const RegularFileText read = ReadRegularFile(file);
+    switch (read.outcome) {
+        case RegularFileText::Outcome::Absent:
+            return {};
+        case RegularFileText::Outcome::NotAFile:
+            Log::Warning(file.string() + " is " + read.problem + ", not a settings file; using the defaults");
+            return {};
+        case RegularFileText::Outcome::Unreadable:
+            Log::Warning("cannot read " + file.string() + " (" + read.problem + "); using the defaults");
+            return {};
+        case RegularFileText::Outcome::Read:
+            break;
+    }
+    return FromText(read.text, file.string());
 }
 
 std::string Settings::Text(std::string_view key, std::string_view fallback) const {

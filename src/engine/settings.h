@@ -12,7 +12,8 @@ class Settings {
 public:
     Settings() = default;
     // Blank lines and lines starting with '#' are skipped; a line without '=' is logged and
-    // skipped. A missing file is no settings at all.
+    // skipped. A missing file is no settings at all, and so is one that cannot be read or is no
+    // regular file (a FIFO, a folder), with a log line.
     static Settings FromText(std::string_view text, std::string_view origin);
     static Settings FromFile(const std::filesystem::path& file);
 

@@ -3,10 +3,12 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/errors.h"
 #include "engine/log.h"
 #include "engine/move_aside.h"
+#include "engine/regular_file.h"
 
 namespace engine {
 namespace {
@@ -356,7 +359,47 @@ std::optional<OpenFailure> Open(Connection& db, const std::filesystem::path& fil
     return std::nullopt;
 }
 
+// A file of the store's set that is there but no regular file.
+std::optional<OpenFailure> OddFileAmong(const FileToMoveAside& files) {
+    std::vector<std::filesystem::path> paths = {files.path};
+    for (const std::string& companion : files.companions) paths.push_back(files.path.string() + companion);
+    for (const std::filesystem::path& path : paths)
+        if (auto what = NotARegularFile(path)) return OpenFailure{Failure::Damaged, path.string() + " is " + *what};
+    return std::nullopt;
+}
+
+// A file name as an SQLite URI path: every byte but letters, digits and "/-._~" escaped.
+std::string UriPath(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::string_view("/-._~").find(c) != std::string_view::npos) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xF];
+        }
+    }
+    return uri;
+}
+
 }  // namespace
+
+std::optional<MemoryPreferenceStore> SqlitePreferenceStore::Peek(const std::filesystem::path& file) {
+    if (NotARegularFile(file)) return std::nullopt;
+    // Immutable: no lock, no log file, no shared-memory file, nothing written beside it.
+    Connection db;
+    const std::string uri = "file:" + UriPath(file.string()) + "?immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db.handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    std::map<std::string, PreferenceValue, std::less<>> values;
+    if (Load(db, file, values)) return std::nullopt;
+    MemoryPreferenceStore store;
+    for (auto& [key, value] : values) store.Set(key, std::move(value));
+    return store;
+}
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file) : file_(file) {
     if (file_.empty()) throw ArgumentError("file");
@@ -371,7 +414,9 @@ SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file) 
     }
 
     auto db = std::make_unique<Database>();
-    std::optional<OpenFailure> failure = Open(*db, file_, values_);
+    // SQLite would wait on a FIFO, fail on a folder and create the file a dangling link names.
+    std::optional<OpenFailure> failure = OddFileAmong(FilesOf(file_));
+    if (!failure) failure = Open(*db, file_, values_);
     if (failure && failure->failure == Failure::Damaged) {
         db.reset();  // closed before the move, so no handle keeps writing to the old file
         const std::filesystem::path target = file_.string() + MoveAside({FilesOf(file_)}, "damaged");

@@ -13,8 +13,9 @@ namespace engine {
 
 // Reads are served from memory; every write is committed to the file before it returns
 // (write-ahead log), so a write survives the process being killed right after it.
-// A file that cannot be read as a preference store is moved aside, never deleted, and the
-// store starts empty; the log says where the old file went.
+// A file that cannot be read as a preference store, or is no regular file (a FIFO, a folder,
+// a link to nothing), is moved aside, never deleted, and the store starts empty; the log says
+// where the old file went.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     // Opens or creates the store at `file`. Throws std::runtime_error only when no store can
@@ -36,6 +37,10 @@ public:
     // The store's file with the companions SQLite keeps beside it, to be moved aside together
     // while no store has the file open.
     static FileToMoveAside FilesOf(const std::filesystem::path& file);
+
+    // The values in a store file, read without changing anything (nothing written, nothing
+    // made beside it, nothing moved aside); nothing when the file does not read as a store.
+    static std::optional<MemoryPreferenceStore> Peek(const std::filesystem::path& file);
 
 private:
     struct Database;

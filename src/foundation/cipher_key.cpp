@@ -7,11 +7,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 #include "engine/crypto.h"
 #include "engine/log.h"
+#include "engine/regular_file.h"
+#include "engine/sync_to_disk.h"
+#include "engine/trim.h"
 
 namespace sandtown {
 namespace {
@@ -21,7 +23,8 @@ constexpr const char* kKeyFileName = "cipher.key";
 
 // The key is written whole into a private file beside the key file and then linked into
 // place, so a crash or a kill at any moment leaves either no key file or the whole key, never
-// an empty one. link() refuses an existing name, so a key file is never replaced.
+// an empty one; the folder is synced after, so a power cut does not take the link back.
+// link() refuses an existing name, so a key file is never replaced.
 void WriteKeyFile(const std::filesystem::path& file, const std::string& key) {
     std::string draft = file.string() + ".new-XXXXXX";
     const int fd = ::mkostemp(draft.data(), O_CLOEXEC);  // mode 0600
@@ -33,6 +36,7 @@ void WriteKeyFile(const std::filesystem::path& file, const std::string& key) {
     const int linked = written && synced ? ::link(draft.c_str(), file.c_str()) : -1;
     const int linkError = errno;
     ::unlink(draft.c_str());
+    engine::SyncToDisk(file.parent_path());
     if (!written || !synced) throw std::runtime_error("cannot write the key file " + file.string());
     if (linked != 0)
         throw std::runtime_error("cannot create the key file " + file.string() + ": " + std::strerror(linkError));
@@ -59,25 +63,43 @@ std::filesystem::path CipherKeyFile(const std::filesystem::path& profileDirector
     return profileDirectory / kKeyFileName;
 }
 
+std::string_view KeyIn(std::string_view text) {
+    // Editors add a byte-order mark, blank lines, blanks or a CR line end around a pasted key.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const auto start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) return {};
+    text.remove_prefix(start);
+    return engine::TrimBlanks(text.substr(0, text.find('\n')));
+}
+
 CipherKey ReadCipherKey(const std::filesystem::path& profileDirectory) {
     if (const char* setting = std::getenv("SANDTOWN_KEY"); setting && *setting) {
-        if (IsWellFormedCipherKey(setting)) return {setting, CipherKeySource::Setting};
-        engine::Log::Error("SANDTOWN_KEY is set but is not 32 ASCII letters and digits; using the profile's key file");
+        const std::string_view key = KeyIn(setting);
+        if (IsWellFormedCipherKey(key)) return {std::string(key), CipherKeySource::Setting};
+        throw std::runtime_error("SANDTOWN_KEY is set but does not hold 32 ASCII letters and digits, so the profile " +
+                                 profileDirectory.string() +
+                                 " was left as it was; set it to the profile's key, or unset it to use the profile's "
+                                 "key file");
     }
 
     const std::filesystem::path file = CipherKeyFile(profileDirectory);
-    if (std::filesystem::exists(file)) {
-        std::ifstream in(file);
-        // A file that cannot be opened says nothing about the key in it.
-        if (!in) throw std::runtime_error("cannot read the cipher key file " + file.string());
-        std::string line;
-        std::getline(in, line);
-        // An editor on another system may end the line with CR, or leave blanks after the key.
-        const std::string key = line.substr(0, line.find_last_not_of(" \t\r") + 1);
-        if (IsWellFormedCipherKey(key)) return {key, CipherKeySource::KeyFile};
-        engine::Log::Error("the cipher key file " + file.string() + " does not hold a well-formed key");
+    const engine::RegularFileText read = engine::ReadRegularFile(file);
+    switch (read.outcome) {
+        case engine::RegularFileText::Outcome::Absent:
+            return {NewCipherKey(), CipherKeySource::Made};
+        case engine::RegularFileText::Outcome::Unreadable:
+            // A file that cannot be read says nothing about the key in it.
+            throw std::runtime_error("cannot read the cipher key file " + file.string() + ": " + read.problem);
+        case engine::RegularFileText::Outcome::NotAFile:
+            engine::Log::Error("the cipher key file " + file.string() + " is " + read.problem + ", not a key file");
+            break;
+        case engine::RegularFileText::Outcome::Read:
+            if (const std::string_view key = KeyIn(read.text); IsWellFormedCipherKey(key))
+                return {std::string(key), CipherKeySource::KeyFile};
+            engine::Log::Error("the cipher key file " + file.string() + " does not hold a well-formed key");
+            break;
     }
-    return {NewCipherKey(), CipherKeySource::Made};
+    return {NewCipherKey(), CipherKeySource::Damaged};
 }
 
 void WriteCipherKeyFile(const std::filesystem::path& profileDirectory, const std::string& key) {

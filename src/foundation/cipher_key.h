@@ -9,9 +9,10 @@
 namespace sandtown {
 
 enum class CipherKeySource {
-    Setting,  // SANDTOWN_KEY, set and well formed
+    Setting,  // SANDTOWN_KEY
     KeyFile,  // the profile's key file, holding a well-formed key
-    Made,     // neither: a key just made, not written anywhere yet
+    Damaged,  // a key file that holds no well-formed key, or is no regular file: a key just made
+    Made,     // no setting and no key file: a key just made, not written anywhere yet
 };
 
 struct CipherKey {
@@ -19,10 +20,15 @@ struct CipherKey {
     CipherKeySource source;
 };
 
-// The key from the setting SANDTOWN_KEY when it is set and well formed; else the one in the
-// profile's key file, whose trailing blanks, CR and LF are not part of it; else a new key, with
-// a log line when a key file is there but holds no well-formed key. Reads only: nothing is
-// written or moved. Throws std::runtime_error when the key file is there but cannot be opened.
+// The key in the text of a key file or of the setting: its first line that is not blank,
+// without a byte-order mark before it or blanks, tabs and a CR around it.
+std::string_view KeyIn(std::string_view text);
+
+// The key from the setting SANDTOWN_KEY when it is set; else the one in the profile's key
+// file; else a new key, with a log line when a key file is there but holds no well-formed key
+// or is no regular file (a FIFO, a folder, a link to nothing). Reads only and never waits:
+// nothing is written or moved. Throws std::runtime_error when the setting does not hold a
+// well-formed key, or when the key file is there but cannot be read.
 CipherKey ReadCipherKey(const std::filesystem::path& profileDirectory);
 
 // A new key from the cryptographic random source.

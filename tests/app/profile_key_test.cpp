@@ -1,7 +1,7 @@
 // A profile and its cipher key: a key that does not fit the store never writes into it. With
-// SANDTOWN_KEY the program refuses and changes nothing; with the key file the store and the key
-// file are moved aside together and a fresh profile starts; the moved records still open with
-// their own key.
+// SANDTOWN_KEY, or with no key at all, the program refuses and changes nothing; with a key file
+// that does not fit the store and the key file are moved aside together and a fresh profile
+// starts; the moved records still open with their own key.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -50,8 +50,9 @@ protected:
     }
 
     // A profile past its first run, with a record changed from the roster; remembers its key
-    // and its six record texts.
-    void MakeProfile() {
+    // and its six record texts. Made with the key file, or with `setting` as SANDTOWN_KEY.
+    void MakeProfile(const std::string& setting = {}) {
+        if (!setting.empty()) ::setenv("SANDTOWN_KEY", setting.c_str(), 1);
         {
             GameSession session(profile);
             session.Begin("CompanyLogo");
@@ -60,7 +61,8 @@ protected:
             CharacterRecordAt(0).SetInt(CharacterRecord::Level, 5);
             CharacterScript::LoadInstance().SaveData();
         }
-        key = FirstLine(profile / "cipher.key");
+        ::unsetenv("SANDTOWN_KEY");
+        key = setting.empty() ? FirstLine(profile / "cipher.key") : setting;
         records = Records(Store(), key);
         ASSERT_EQ(records.size(), 6u);
         ASSERT_EQ(CharacterRecord::FromText(records[0]).Int(CharacterRecord::Level), 5);
@@ -96,13 +98,15 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    // Runs the program headless on the profile for a few frames; its exit status.
+    // Runs the program headless on the profile for a few frames, with SANDTOWN_KEY set to
+    // `keySetting` (empty: unset); its exit status.
     int RunProgram(const std::string& keySetting, std::string& errors) const {
         const fs::path errorFile = dir / "stderr";
-        const std::string command = "SANDTOWN_KEY=" + keySetting + " " + SANDTOWN_BINARY + " --profile '" +
-                                    profile.string() + "' --headless --frames 30 > /dev/null 2> '" +
-                                    errorFile.string() + "'";
+        const std::string command = std::string(SANDTOWN_BINARY) + " --profile '" + profile.string() +
+                                    "' --headless --frames 30 > /dev/null 2> '" + errorFile.string() + "'";
+        ::setenv("SANDTOWN_KEY", keySetting.c_str(), 1);
         const int status = std::system(command.c_str());
+        ::unsetenv("SANDTOWN_KEY");
         errors = ReadBytes(errorFile);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -134,22 +138,16 @@ TEST_F(ProfileKeyTest, AKeySettingThatDoesNotFitChangesNothingAndTheProgramFails
 TEST_F(ProfileKeyTest, AKeyFileThatDoesNotFitTakesTheStoreAsideWithIt) {
     const struct {
         const char* name;
-        bool keyFileThere;
-        std::string keyFile;  // (when there)
+        std::string keyFile;
     } cases[] = {
-        {"another well-formed key", true, std::string(kOtherKey) + "\n"},
-        {"a damaged key file", true, "a key cut sh"},
-        {"no key file", false, ""},
+        {"another well-formed key", std::string(kOtherKey) + "\n"},
+        {"a damaged key file", "a key cut sh"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(profile);
         MakeProfile();
-        if (c.keyFileThere) {
-            WriteBytes(profile / "cipher.key", c.keyFile);
-        } else {
-            fs::remove(profile / "cipher.key");
-        }
+        WriteBytes(profile / "cipher.key", c.keyFile);
 
         std::string newKey;
         {
@@ -165,19 +163,103 @@ TEST_F(ProfileKeyTest, AKeyFileThatDoesNotFitTakesTheStoreAsideWithIt) {
         ASSERT_EQ(stores.size(), 1u);
         const std::string suffix = stores[0].filename().string().substr(std::string("preferences.sqlite").size());
         const auto keyFiles = Named("cipher.key.");
-        if (c.keyFileThere) {
-            ASSERT_EQ(keyFiles.size(), 1u);
-            EXPECT_EQ(keyFiles[0].filename().string(), "cipher.key" + suffix) << "one suffix for both";
-            EXPECT_EQ(ReadBytes(keyFiles[0]), c.keyFile) << "the key file is kept as it was";
-        } else {
-            EXPECT_TRUE(keyFiles.empty());
-        }
+        ASSERT_EQ(keyFiles.size(), 1u);
+        EXPECT_EQ(keyFiles[0].filename().string(), "cipher.key" + suffix) << "one suffix for both";
+        EXPECT_EQ(ReadBytes(keyFiles[0]), c.keyFile) << "the key file is kept as it was";
         bool said = false;
         for (const auto& line : engine::Log::Drain()) said = said || line.text.find(stores[0].string()) != std::string::npos;
         EXPECT_TRUE(said) << "the log says where the store went";
 
         EXPECT_EQ(Records(stores[0], key), records) << "the records moved aside open with their own key, unchanged";
     }
+}
+
+TEST_F(ProfileKeyTest, AProtectedStoreWithoutItsKeyIsLeftAsItIsAndTheProgramSaysWhatToDo) {
+    const struct {
+        const char* name;
+        std::string setting;  // the profile is made with it; without it, with a key file
+    } cases[] = {{"a profile keyed with SANDTOWN_KEY", kOtherKey}, {"a profile whose key file was removed", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(profile);
+        MakeProfile(c.setting);
+        fs::remove(profile / "cipher.key");
+        const std::string before = ReadBytes(Store());
+        const std::vector<std::string> files = Listing();
+
+        for (int run = 0; run < 2; ++run) {
+            std::string errors;
+            EXPECT_EQ(RunProgram("", errors), 1);
+            const std::string keyFile = (profile / "cipher.key").string();
+            for (const std::string& said : {std::string("SANDTOWN_KEY"), keyFile, std::string("afresh")})
+                EXPECT_NE(errors.find(said), std::string::npos) << said << " in " << errors;
+            EXPECT_EQ(ReadBytes(Store()), before) << "not a byte written";
+            EXPECT_EQ(Listing(), files) << "nothing moved aside or made";
+        }
+        std::string errors;
+        EXPECT_EQ(RunProgram(key, errors), 0) << errors;
+        EXPECT_EQ(Records(Store(), key), records) << "the key, given back, opens the progress";
+    }
+}
+
+TEST_F(ProfileKeyTest, TheKeySettingIsTrimmedAndAMalformedOneChangesNothing) {
+    MakeProfile();
+    const std::string before = ReadBytes(Store());
+    const std::vector<std::string> files = Listing();
+    const struct {
+        std::string setting;
+        int status;
+    } cases[] = {
+        {key + "\n", 0},
+        {"\xEF\xBB\xBF \t" + key + " \r\n", 0},
+        {key.substr(1), 1},
+        {key + "A", 1},
+        {key.substr(0, 31) + "-", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.setting));
+        std::string errors;
+        EXPECT_EQ(RunProgram(c.setting, errors), c.status) << errors;
+        if (c.status != 0) {
+            EXPECT_NE(errors.find("SANDTOWN_KEY"), std::string::npos) << errors;
+            EXPECT_EQ(ReadBytes(Store()), before) << "not a byte written";
+        }
+        EXPECT_EQ(Listing(), files) << "the key file is kept, nothing is moved aside";
+        EXPECT_EQ(Records(Store(), key), records);
+    }
+}
+
+TEST_F(ProfileKeyTest, ARefusedKeyNamesTheSetAsideStoresItReads) {
+    MakeProfile();
+    // A run with a key file that does not fit sets the store aside with it; the next key file
+    // is new, and the profile's own key no longer fits the store in place.
+    WriteBytes(profile / "cipher.key", std::string(kOtherKey) + "\n");
+    { GameSession session(profile); }
+    const auto setAside = Named("preferences.sqlite.set-aside-");
+    ASSERT_EQ(setAside.size(), 1u);
+    const std::string copy = setAside[0].string();
+    const std::string copyBytes = ReadBytes(setAside[0]);
+    engine::Log::Drain();
+
+    std::string errors;
+    const std::vector<std::string> files = Listing();
+    EXPECT_EQ(RunProgram(key, errors), 1);
+    EXPECT_NE(errors.find("does read the set-aside store " + copy), std::string::npos) << errors;
+    EXPECT_EQ(errors.find(key), std::string::npos) << "never the key";
+    EXPECT_EQ(RunProgram(kOtherKey, errors), 1);
+    EXPECT_EQ(errors.find("does read"), std::string::npos) << "a key that reads no copy names none: " << errors;
+    EXPECT_EQ(Listing(), files) << "nothing made beside the copy";
+    EXPECT_EQ(ReadBytes(setAside[0]), copyBytes);
+
+    // The profile's own key put back as the key file: the store in place goes aside too, and
+    // the log names the copy that key reads.
+    WriteBytes(profile / "cipher.key", key + "\n");
+    { GameSession session(profile); }
+    bool named = false;
+    for (const auto& line : engine::Log::Drain())
+        named = named || line.text.find("does read the set-aside store " + copy) != std::string::npos;
+    EXPECT_TRUE(named);
+    EXPECT_EQ(Records(setAside[0], key), records);
 }
 
 TEST_F(ProfileKeyTest, AKeyFileWithAnotherLineEndOpensTheProfileAsItIs) {

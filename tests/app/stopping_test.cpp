@@ -1,11 +1,12 @@
 // The sandtown program as it ends: after the driver's quit with input still coming, and on a
-// termination signal in the middle of a long run.
+// termination signal in the middle of a long run or of its start.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,7 +71,8 @@ public:
         }
         return true;
     }
-    // The exit status; nothing when the program was ended by a signal or is still running.
+    // The exit status; nothing when the program was ended by a signal (then in `endedBy`) or
+    // is still running.
     std::optional<int> WaitForExit() {
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         while (std::chrono::steady_clock::now() < deadline) {
@@ -79,6 +81,7 @@ public:
                 exited_ = true;
                 while (ReadFor(0ms)) {}
                 if (WIFEXITED(status)) return WEXITSTATUS(status);
+                if (WIFSIGNALED(status)) endedBy = WTERMSIG(status);
                 return std::nullopt;
             }
             ReadFor(50ms);
@@ -87,6 +90,7 @@ public:
     }
 
     std::string output;
+    int endedBy = 0;
 
 private:
     // Takes what the program wrote within `patience`; false at the end of its output.
@@ -145,6 +149,50 @@ TEST(Stopping, ASignalEndsALongRunAtOnce) {
         if (!test.never.empty()) {
             EXPECT_EQ(child.output.find(test.never), std::string::npos) << child.output;
         }
+    }
+}
+
+TEST(Stopping, ASignalEndsTheStartEvenWhileItWaits) {
+    if (std::system("sqlite3 -version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no sqlite3 command";
+    std::string pattern = (std::filesystem::path(::testing::TempDir()) / "sandtown-stopping-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    struct Remove {
+        std::filesystem::path folder;
+        ~Remove() { std::filesystem::remove_all(folder); }
+    } removeOnExit{folder};
+    const auto profile = folder / "profile";
+    const std::string made = std::string(SANDTOWN_BINARY) + " --headless --frames 1 --profile '" + profile.string() +
+                             "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(made.c_str()), 0);
+    // Another program holds the store while `held` is there (30 s at most), so the start waits
+    // for it; without the signal it would give up after a second and exit with 1.
+    const auto held = folder / "held";
+    const auto released = folder / "released";
+    const std::string hold = "(printf 'PRAGMA locking_mode=EXCLUSIVE;\\nBEGIN EXCLUSIVE;\\n.shell touch \"" +
+                             held.string() + "\"\\n.shell i=0; while [ -e \"" + held.string() +
+                             "\" ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\\nCOMMIT;\\n' | sqlite3 '" +
+                             (profile / "preferences.sqlite").string() + "'; touch '" + released.string() +
+                             "') >/dev/null 2>&1 &";
+    struct Release {
+        std::filesystem::path held, released;
+        ~Release() {
+            std::filesystem::remove(held);
+            for (int i = 0; i < 100 && !std::filesystem::exists(released); ++i) std::this_thread::sleep_for(50ms);
+        }
+    } releaseOnExit{held, released};
+    ASSERT_EQ(std::system(hold.c_str()), 0);
+    for (int i = 0; i < 200 && !std::filesystem::exists(held); ++i) std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(std::filesystem::exists(held));
+
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        Child child("--headless --frames 60 --profile '" + profile.string() + "'");
+        ASSERT_TRUE(child.Started());
+        std::this_thread::sleep_for(300ms);
+        child.Signal(signal);
+        EXPECT_EQ(child.WaitForExit(), std::nullopt) << child.output;
+        EXPECT_EQ(child.endedBy, signal) << child.output;
     }
 }
 

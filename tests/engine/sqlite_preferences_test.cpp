@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -472,12 +473,40 @@ TEST_F(SqlitePreferences, AnUnusablePlaceThrowsAndMovesNothing) {
     WriteBytes(dir_ / "profile", "in the way");
     EXPECT_THROW(SqlitePreferenceStore store(file_), std::runtime_error);
     EXPECT_EQ(ReadBytes(dir_ / "profile"), "in the way");
-    fs::remove(dir_ / "profile");
+}
 
-    // A directory where the file should be.
-    fs::create_directories(file_);
-    EXPECT_THROW(SqlitePreferenceStore store(file_), std::runtime_error);
-    EXPECT_TRUE(fs::is_directory(file_));
+TEST_F(SqlitePreferences, APeekReadsTheValuesAndLeavesTheFolderAsItWas) {
+    {
+        SqlitePreferenceStore store(file_);
+        store.SetInt("kept", 7);
+        store.SetString("name", "Pip");
+    }
+    const fs::path folder = file_.parent_path();
+    auto listing = [&folder] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = listing();
+    const std::string bytes = ReadBytes(file_);
+
+    const std::optional<MemoryPreferenceStore> peeked = SqlitePreferenceStore::Peek(file_);
+    ASSERT_TRUE(peeked);
+    EXPECT_EQ(peeked->Keys(), (std::vector<std::string>{"kept", "name"}));
+    EXPECT_EQ(peeked->GetInt("kept"), 7);
+    EXPECT_EQ(listing(), before) << "no log or lock file made beside it";
+    EXPECT_EQ(ReadBytes(file_), bytes);
+
+    const fs::path damaged = folder / "damaged.db";
+    WriteBytes(damaged, "not a store at all");
+    const fs::path fifo = folder / "fifo.db";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& file : {damaged, fifo, folder / "absent.db"}) {
+        SCOPED_TRACE(file.filename().string());
+        EXPECT_FALSE(SqlitePreferenceStore::Peek(file)) << "nothing, and no wait on a FIFO";
+    }
+    EXPECT_EQ(ReadBytes(damaged), "not a store at all");
     EXPECT_TRUE(MovedAside().empty());
 }
 

@@ -1,5 +1,5 @@
-// The profile's cipher key: made once, kept private, overridable, read without the line ending
-// an editor leaves.
+// The profile's cipher key: made once, kept private, overridable, read without the byte-order
+// mark, blank lines and line ending an editor leaves.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -59,23 +59,35 @@ TEST_F(CipherKeyTest, AMadeKeyIsWrittenPrivatelyAndReadBack) {
     for (const auto& line : engine::Log::Drain()) EXPECT_EQ(line.text.find(made.text), std::string::npos);
 }
 
-TEST_F(CipherKeyTest, TheSettingWinsWhenWellFormed) {
+TEST_F(CipherKeyTest, TheSettingWinsTrimmedAndAMalformedOneIsRefused) {
     WriteKeyFileBytes(std::string(kKey).replace(0, 1, "Z") + "\n");
-    ::setenv("SANDTOWN_KEY", kKey, 1);
-    const CipherKey set = ReadCipherKey(profile);
-    EXPECT_EQ(set.text, kKey);
-    EXPECT_EQ(set.source, CipherKeySource::Setting);
+    const std::string key = kKey;
+    for (const std::string& setting : {key, key + "\n", "  " + key + "\r\n"}) {
+        SCOPED_TRACE(::testing::PrintToString(setting));
+        ::setenv("SANDTOWN_KEY", setting.c_str(), 1);
+        const CipherKey set = ReadCipherKey(profile);
+        EXPECT_EQ(set.text, kKey);
+        EXPECT_EQ(set.source, CipherKeySource::Setting);
+    }
 
-    ::setenv("SANDTOWN_KEY", "too-short", 1);
-    const CipherKey fallback = ReadCipherKey(profile);
-    EXPECT_EQ(fallback.source, CipherKeySource::KeyFile);
-    const auto lines = engine::Log::Drain();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].text.find("too-short"), std::string::npos) << "the setting's value is never logged";
+    for (const std::string& setting : {std::string("too-short"), key + "x", std::string("\t\n")}) {
+        SCOPED_TRACE(setting);
+        ::setenv("SANDTOWN_KEY", setting.c_str(), 1);
+        try {
+            ReadCipherKey(profile);
+            ADD_FAILURE() << "a malformed setting is refused, never replaced by the key file";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("SANDTOWN_KEY"), std::string::npos) << error.what();
+            EXPECT_EQ(std::string(error.what()).find(setting), std::string::npos)
+                << "the setting's value is never said";
+        }
+    }
+    EXPECT_TRUE(engine::Log::Drain().empty());
 }
 
-TEST_F(CipherKeyTest, TrailingBlanksAndLineEndsAreNotPartOfTheKey) {
+TEST_F(CipherKeyTest, BlanksEmptyLinesAndAByteOrderMarkAroundTheKeyAreNotPartOfIt) {
     const std::string key = kKey;
+    const std::string mark = "\xEF\xBB\xBF";
     const struct {
         const char* name;
         std::string file;
@@ -86,9 +98,15 @@ TEST_F(CipherKeyTest, TrailingBlanksAndLineEndsAreNotPartOfTheKey) {
         {"no line end", key, true},
         {"blanks and tabs before CRLF", key + "  \t \r\n", true},
         {"empty lines after", key + "\r\n\r\n\n", true},
-        {"a leading blank", " " + key + "\n", false},
+        {"a leading blank", " " + key + "\n", true},
+        {"empty and blank lines before", "\n\r\n \t\n\t" + key + "\n", true},
+        {"a byte-order mark", mark + key + "\r\n", true},
+        {"a byte-order mark and an empty line", mark + "\r\n" + key, true},
+        {"a note on the next line", key + "\nmy key\n", true},
+        {"a byte-order mark inside", key.substr(0, 16) + mark + key.substr(16) + "\n", false},
         {"a blank inside", key.substr(0, 16) + " " + key.substr(16) + "\n", false},
         {"one character short", key.substr(1) + "\r\n", false},
+        {"only blank lines", "\n \r\n", false},
         {"empty", "", false},
     };
     for (const auto& c : cases) {
@@ -101,7 +119,8 @@ TEST_F(CipherKeyTest, TrailingBlanksAndLineEndsAreNotPartOfTheKey) {
             EXPECT_EQ(read.text, key);
             EXPECT_TRUE(engine::Log::Drain().empty());
         } else {
-            EXPECT_EQ(read.source, CipherKeySource::Made);
+            EXPECT_EQ(read.source, CipherKeySource::Damaged);
+            EXPECT_TRUE(IsWellFormedCipherKey(read.text));
             EXPECT_NE(read.text, key);
             EXPECT_EQ(engine::Log::Drain().size(), 1u) << "a key file without a key is logged";
         }
