@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -25,12 +26,14 @@
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "app/profile_directory.h"
+#include "app/profile_lock.h"
 #include "app/script_driver.h"
 #include "engine/frame_driver.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/trim.h"
 #include "engine/sdl/font_coverage.h"
+#include "engine/sdl/message_box.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/platform.h"
 #include "foundation/developer_mode.h"
@@ -265,7 +268,8 @@ int main(int argc, char** argv) {
 
     try {
         const auto profile = line.profile.empty() ? sandtown::DefaultProfileDirectory() : line.profile;
-        sandtown::GameSession session(profile);
+        sandtown::ProfileLock lock(profile);
+        sandtown::GameSession session(std::move(lock));
         engine::World& world = session.World();
         const std::string firstScene = line.scene.empty() ? "CompanyLogo" : line.scene;
 
@@ -290,6 +294,11 @@ int main(int argc, char** argv) {
 
         engine::Log::Info("running headless in fixed 1/60 s frames (Ctrl+C quits)");
         RunHeadless(world, line.frames);
+    } catch (const sandtown::ProfileInUse& refused) {
+        std::fprintf(stderr, "sandtown: %s\n", refused.what());
+        // A game started from a launcher has no terminal to say it in.
+        if (wantsWindow && engine::sdl::DisplayAvailable()) engine::sdl::ShowErrorBox("Sandtown", refused.what());
+        return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "sandtown: %s\n", error.what());
         return 1;
