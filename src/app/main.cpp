@@ -30,6 +30,7 @@
 #include "app/script_driver.h"
 #include "engine/frame_driver.h"
 #include "engine/log.h"
+#include "engine/log_file.h"
 #include "engine/random.h"
 #include "engine/trim.h"
 #include "engine/sdl/font_coverage.h"
@@ -42,6 +43,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = engine::FrameDriver::kFrameTime;
+// In the profile, so that each profile's log sits with it under its lock.
+constexpr const char* kLogFileName = "sandtown.log";
 
 std::atomic<bool> quitRequested{false};
 
@@ -269,6 +272,7 @@ int main(int argc, char** argv) {
     try {
         const auto profile = line.profile.empty() ? sandtown::DefaultProfileDirectory() : line.profile;
         sandtown::ProfileLock lock(profile);
+        engine::LogFile logFile(profile / kLogFileName);
         sandtown::GameSession session(std::move(lock));
         engine::World& world = session.World();
         const std::string firstScene = line.scene.empty() ? "CompanyLogo" : line.scene;

@@ -1,7 +1,7 @@
 // One profile, one running game: a second game on a held profile changes nothing there and
 // says why; of many first starts at once on an empty profile one runs and keeps every write;
 // a killed game leaves no lock behind; a lock file that is not a plain file stops the game
-// before it touches the profile.
+// before it touches the profile. The game's log is kept in the profile too.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -177,6 +177,18 @@ TEST_F(ProfileLockTest, ALockFileThatIsNoPlainFileStopsTheGameBeforeItTouchesThe
         EXPECT_EQ(Snapshot(), before) << "no key file, no store";
         EXPECT_EQ(ReadBytes(elsewhere), "not the game's");
     }
+}
+
+TEST_F(ProfileLockTest, TheProgramKeepsItsLogInTheProfile) {
+    // A damaged key file beside a store without protected values: the notice comes while the
+    // profile opens, before the first scene.
+    fs::create_directories(profile);
+    std::ofstream(profile / "cipher.key") << "damaged\n";
+    Child game(Arguments("--headless --frames 1"));
+    EXPECT_EQ(game.WaitForExit(), 0) << game.output;
+    const std::string log = ReadBytes(profile / "sandtown.log");
+    EXPECT_NE(log.find(" error: profile: moved the damaged key file to "), std::string::npos) << log;
+    EXPECT_NE(log.find(" profile: " + profile.string() + "\n"), std::string::npos) << log;
 }
 
 }  // namespace
