@@ -1,6 +1,7 @@
 // sandtown: parses the command line, opens the profile and runs the game: in a window, headless,
 // offscreen for one screenshot, or under the scripted driver.
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -301,7 +302,11 @@ int main(int argc, char** argv) {
     } catch (const sandtown::ProfileInUse& refused) {
         std::fprintf(stderr, "sandtown: %s\n", refused.what());
         // A game started from a launcher has no terminal to say it in.
-        if (wantsWindow && engine::sdl::DisplayAvailable()) engine::sdl::ShowErrorBox("Sandtown", refused.what());
+        if (wantsWindow && engine::sdl::DisplayAvailable()) {
+            std::string sentence = refused.what();
+            sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front())));
+            engine::sdl::ShowErrorBox("Sandtown", sentence);
+        }
         return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "sandtown: %s\n", error.what());
