@@ -17,7 +17,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -272,9 +271,10 @@ int main(int argc, char** argv) {
 
     try {
         const auto profile = line.profile.empty() ? sandtown::DefaultProfileDirectory() : line.profile;
-        sandtown::ProfileLock lock(profile);
-        engine::LogFile logFile(profile / kLogFileName);
-        sandtown::GameSession session(std::move(lock));
+        engine::LogFile logFile;
+        sandtown::GameSession session(profile);
+        // Only a profile that opened gets the file, with the lines of its opening.
+        logFile.Start(profile / kLogFileName);
         engine::World& world = session.World();
         const std::string firstScene = line.scene.empty() ? "CompanyLogo" : line.scene;
 

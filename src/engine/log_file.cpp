@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <string>
 
 namespace engine {
 namespace {
@@ -25,8 +24,7 @@ std::string LocalTime() {
 
 }  // namespace
 
-LogFile::LogFile(std::filesystem::path file) : file_(std::move(file)) {
-    StartFile();
+LogFile::LogFile() {
     Log::SetSink([this](const LogLine& line) {
         Log::WriteToStandardError(line);
         Append(line);
@@ -36,6 +34,25 @@ LogFile::LogFile(std::filesystem::path file) : file_(std::move(file)) {
 LogFile::~LogFile() {
     Log::SetSink(Log::WriteToStandardError);
     if (fd_ >= 0) ::close(fd_);
+}
+
+void LogFile::Start(std::filesystem::path file) {
+    std::lock_guard lock(mutex_);
+    file_ = std::move(file);
+    started_ = true;
+    StartFile();
+    for (const std::string& text : held_) Write(text);
+    held_.clear();
+}
+
+void LogFile::Append(const LogLine& line) {
+    const char* level = line.level == LogLevel::Error ? "error: " : line.level == LogLevel::Warning ? "warning: " : "";
+    const std::string text = LocalTime() + level + line.text + "\n";
+    std::lock_guard lock(mutex_);
+    if (started_)
+        Write(text);
+    else
+        held_.push_back(text);
 }
 
 // FILE.2 to FILE.3, FILE.1 to FILE.2, FILE to FILE.1, then a new FILE. A name not there yet
@@ -49,10 +66,8 @@ void LogFile::StartFile() {
     if (fd_ < 0) GiveUp("open", errno);
 }
 
-void LogFile::Append(const LogLine& line) {
+void LogFile::Write(const std::string& text) {
     if (fd_ < 0) return;
-    const char* level = line.level == LogLevel::Error ? "error: " : line.level == LogLevel::Warning ? "warning: " : "";
-    const std::string text = LocalTime() + level + line.text + "\n";
     if (written_ > 0 && written_ + text.size() > kMaxBytes) {
         StartFile();
         if (fd_ < 0) return;

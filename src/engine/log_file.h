@@ -7,6 +7,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -14,24 +17,33 @@ namespace engine {
 
 class LogFile {
 public:
-    // Rotates the files and installs itself as the log's sink. A file that cannot be written
-    // is said once; the log then goes to standard error only.
-    explicit LogFile(std::filesystem::path file);
+    // Installs itself as the log's sink. Lines go to standard error at once, and are held until
+    // Start() names the file: a run that stops before then leaves the files as they were.
+    LogFile();
     // Gives the log back to standard error alone.
     ~LogFile();
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
+    // Rotates the files and writes the lines held so far, then each line as it comes. A file
+    // that cannot be written is said once; the log then goes to standard error only.
+    void Start(std::filesystem::path file);
+
     static constexpr std::size_t kMaxBytes = 1 << 20;
     static constexpr int kKeptBefore = 3;
 
 private:
-    // Both run under the log's own lock.
     void Append(const LogLine& line);
+    // These three run under mutex_.
     void StartFile();
+    void Write(const std::string& text);
     void GiveUp(const char* doing, int error);
 
+    // Lines may come from another thread (the advert service's events) while the file starts.
+    std::mutex mutex_;
+    std::vector<std::string> held_;
     std::filesystem::path file_;
+    bool started_ = false;
     int fd_ = -1;
     std::size_t written_ = 0;
 };

@@ -1,6 +1,7 @@
 // The log kept in a file: each start moves the earlier runs' files down by one and drops the
 // oldest; a run that reaches the size cap goes on in a new file the same way; every line is in
-// the file as soon as it is logged, after its time.
+// the file as soon as it is logged, after its time; the lines before the start are held for it,
+// and a run that never starts its file leaves the files alone.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -68,13 +69,19 @@ TEST_F(LogFileTest, EachStartKeepsTheRunsBeforeItAndDropsTheOldest) {
     for (int number = 1; number <= LogFile::kKeptBefore; ++number) std::ofstream(Numbered(number)) << earlier[number];
     {
         QuietStandardError quiet;
-        LogFile log(file);
+        LogFile log;
         Log::Warning("the cipher key file is damaged");
+        EXPECT_EQ(ReadBytes(file), earlier[0]) << "not started yet";
+        log.Start(file);
+        Log::Error("a later line");
         // Written at once, not when the run ends.
         const std::string now = ReadBytes(file);
-        EXPECT_TRUE(now.ends_with(" warning: the cipher key file is damaged\n")) << now;
-        EXPECT_EQ(now.size(), std::string("2024-01-02 03:04:05 warning: the cipher key file is damaged\n").size())
-            << "one line, after its time: " << now;
+        const std::string time = "2024-01-02 03:04:05 ";
+        ASSERT_EQ(now.size(), time.size() + std::string("warning: the cipher key file is damaged\n").size() +
+                                  time.size() + std::string("error: a later line\n").size())
+            << "two lines, each after its time: " << now;
+        EXPECT_EQ(now.substr(time.size() - 1, 41), " warning: the cipher key file is damaged\n") << now;
+        EXPECT_TRUE(now.ends_with(" error: a later line\n")) << now;
     }
     for (int number = 1; number <= LogFile::kKeptBefore; ++number)
         EXPECT_EQ(ReadBytes(Numbered(number)), earlier[number - 1]) << number;
@@ -89,7 +96,8 @@ TEST_F(LogFileTest, ARunThatReachesTheCapGoesOnInANewFile) {
     int lines = 0;
     {
         QuietStandardError quiet;
-        LogFile log(file);
+        LogFile log;
+        log.Start(file);
         while (!fs::exists(Numbered(2))) Log::Info(text + " " + std::to_string(++lines));
     }
     for (const fs::path& part : {Numbered(1), Numbered(2)}) {
@@ -101,10 +109,22 @@ TEST_F(LogFileTest, ARunThatReachesTheCapGoesOnInANewFile) {
     EXPECT_EQ(std::count(newest.begin(), newest.end(), '\n'), 1);
 }
 
+TEST_F(LogFileTest, ARunThatNeverStartsItsFileLeavesTheFilesAlone) {
+    std::ofstream(file) << "the run before\n";
+    {
+        QuietStandardError quiet;
+        LogFile log;
+        Log::Error("the profile was left as it was");
+    }
+    EXPECT_EQ(ReadBytes(file), "the run before\n");
+    EXPECT_FALSE(fs::exists(Numbered(1)));
+}
+
 TEST_F(LogFileTest, AFileThatCannotBeMadeLeavesTheLogOnStandardError) {
     {
         QuietStandardError quiet;
-        LogFile log(dir / "no such folder" / "sandtown.log");
+        LogFile log;
+        log.Start(dir / "no such folder" / "sandtown.log");
         Log::Error("still logged");
     }
     bool logged = false;
