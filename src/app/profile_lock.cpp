@@ -13,17 +13,16 @@ namespace sandtown {
 ProfileLock::ProfileLock(std::filesystem::path profileDirectory) : directory_(std::move(profileDirectory)) {
     const std::filesystem::path file = directory_ / kFileName;
     auto cannot = [&](const std::string& why) {
-        return std::runtime_error("cannot take the profile " + directory_.string() + " for this game: " + file.string() +
-                                  " " + why);
+        return std::runtime_error("cannot open the profile " + directory_.string() + ": " + why);
     };
     std::error_code error;
     std::filesystem::create_directories(directory_, error);
-    if (error) throw cannot("cannot be made, since the folder cannot: " + error.message());
+    if (error) throw cannot("the folder cannot be made: " + error.message());
 
     fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd_ < 0) {
-        if (errno == ELOOP) throw cannot("is a symbolic link; remove it and start again");
-        throw cannot(std::string("cannot be opened: ") + std::strerror(errno));
+        if (errno == ELOOP) throw cannot("its lock file " + file.string() + " is a symbolic link; remove it and start again");
+        throw cannot("its lock file " + file.string() + " cannot be opened: " + std::strerror(errno));
     }
     int locked;
     do {
@@ -37,7 +36,7 @@ ProfileLock::ProfileLock(std::filesystem::path profileDirectory) : directory_(st
         throw ProfileInUse("another running game holds the profile " + directory_.string() +
                            ",\nso this one changed nothing there and stops. Close the other game first,\n"
                            "or give this one another profile with --profile DIR.");
-    throw cannot(std::string("cannot be locked: ") + std::strerror(why));
+    throw cannot("its lock file " + file.string() + " cannot be locked: " + std::strerror(why));
 }
 
 ProfileLock::~ProfileLock() {

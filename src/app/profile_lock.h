@@ -3,8 +3,8 @@
 // two first starts would race in the key check. The game holds an exclusive lock on
 // `profile.lock` in the profile folder from before it reads the key file or opens the store
 // until it ends; the system lets go of it when the process dies, however it dies, so no lock
-// outlives its game. The lock file stays in the profile: removing it would let a game lock a
-// file that a newer game has already replaced.
+// outlives its game. The lock file stays in the profile: were it removed, a game that had just
+// opened it would lock a file that is gone while the next game locks a new one, and both run.
 #pragma once
 
 #include <filesystem>
