@@ -15,6 +15,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_session.h"
@@ -58,7 +59,6 @@ Options Parse(int argc, char** argv) {
 // Short stand-in videos, so that boosts and marathons cost the soak little game time. A
 // profile that has its own settings keeps them.
 void ShortenVideos(const fs::path& profile) {
-    fs::create_directories(profile);
     const fs::path file = profile / "settings.conf";
     if (fs::exists(file)) return;
     std::ofstream(file) << "adverts.load_seconds = 0.2\nadverts.video_seconds = 1\n";
@@ -89,7 +89,10 @@ Figures Play(const Options& options, const fs::path& profile, soak::LogTally& ta
             return std::make_unique<soak::JournaledStore>(std::move(store), file);
         };
     }
-    sandtown::GameSession session(profile, journal);
+    // Held before the soak writes its settings, so that a profile another game holds is left as it is.
+    sandtown::ProfileLock lock(profile);
+    ShortenVideos(profile);
+    sandtown::GameSession session(std::move(lock), journal);
     engine::World& world = session.World();
     session.Begin("CompanyLogo");
 
@@ -157,7 +160,6 @@ int main(int argc, char** argv) {
         std::optional<soak::TemporaryDirectory> temporary;
         if (options.profile.empty()) temporary.emplace("soak-profile");
         const fs::path profile = temporary ? temporary->Path() : options.profile;
-        ShortenVideos(profile);
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
         figures = Play(options, profile, tally);

@@ -13,7 +13,11 @@
 
 namespace sandtown {
 
-GameSession::GameSession(const std::filesystem::path& profileDirectory, const StoreWrapper& wrapStore) {
+GameSession::GameSession(const std::filesystem::path& profileDirectory, const StoreWrapper& wrapStore)
+    : GameSession(ProfileLock(profileDirectory), wrapStore) {}
+
+GameSession::GameSession(ProfileLock lock, const StoreWrapper& wrapStore) : lock_(std::move(lock)) {
+    const std::filesystem::path& profileDirectory = lock_.Directory();
     // First, so that a profile that must be left as it is stops the session before anything else.
     world_.SetPrefs(OpenProfileStore(profileDirectory, wrapStore));
     GameSettings::Current() = GameSettings::From(engine::Settings::FromFile(profileDirectory / GameSettings::kFileName));

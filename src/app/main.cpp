@@ -1,6 +1,7 @@
 // sandtown: parses the command line, opens the profile and runs the game: in a window, headless,
 // offscreen for one screenshot, or under the scripted driver.
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -25,13 +26,16 @@
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "app/profile_directory.h"
+#include "app/profile_lock.h"
 #include "app/script_driver.h"
 #include "engine/frame_driver.h"
 #include "engine/line_reader.h"
 #include "engine/log.h"
+#include "engine/log_file.h"
 #include "engine/random.h"
 #include "engine/trim.h"
 #include "engine/sdl/font_coverage.h"
+#include "engine/sdl/message_box.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/platform.h"
 #include "foundation/developer_mode.h"
@@ -40,6 +44,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = engine::FrameDriver::kFrameTime;
+// In the profile, so that each profile's log sits with it under its lock.
+constexpr const char* kLogFileName = "sandtown.log";
 
 std::atomic<bool> quitRequested{false};
 // Set once the first scene is loaded. Until then nothing looks at quitRequested, and the start
@@ -122,6 +128,9 @@ int TakeScreenshot(engine::World& world, const std::string& file, double after) 
         std::fprintf(stderr, "sandtown: %s\n", error.c_str());
         return 1;
     }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", after);
+    engine::Log::Info(std::string("drawing offscreen; the screenshot comes after ") + seconds + " s of game time");
     if (!engine::FrameDriver(world, [] { return quitRequested.load(); }).RunSeconds(after)) {
         std::fprintf(stderr, "sandtown: stopped before the screenshot was taken\n");
         return 1;
@@ -278,7 +287,10 @@ int main(int argc, char** argv) {
 
     try {
         const auto profile = line.profile.empty() ? sandtown::DefaultProfileDirectory() : line.profile;
+        engine::LogFile logFile;
         sandtown::GameSession session(profile);
+        // Only a profile that opened gets the file, with the lines of its opening.
+        logFile.Start(profile / kLogFileName);
         engine::World& world = session.World();
         const std::string firstScene = line.scene.empty() ? "CompanyLogo" : line.scene;
 
@@ -305,6 +317,15 @@ int main(int argc, char** argv) {
 
         engine::Log::Info("running headless in fixed 1/60 s frames (Ctrl+C quits)");
         RunHeadless(world, line.frames);
+    } catch (const sandtown::ProfileInUse& refused) {
+        std::fprintf(stderr, "sandtown: %s\n", refused.what());
+        // A game started from a launcher has no terminal to say it in.
+        if (wantsWindow && engine::sdl::DisplayAvailable()) {
+            std::string sentence = refused.what();
+            sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front())));
+            engine::sdl::ShowErrorBox("Sandtown", sentence);
+        }
+        return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "sandtown: %s\n", error.what());
         return 1;

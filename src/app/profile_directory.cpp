@@ -1,14 +1,16 @@
 #include "app/profile_directory.h"
 
-#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/base_directory.h"
 
 namespace sandtown {
 
 std::filesystem::path DefaultProfileDirectory() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "sandtown";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "sandtown";
-    return std::filesystem::current_path() / "sandtown-profile";
+    if (auto data = engine::BaseDirectory("XDG_DATA_HOME", ".local/share")) return *data / "sandtown";
+    throw std::runtime_error(
+        "there is no folder for the profile: HOME is not set to an absolute path, nor is XDG_DATA_HOME.\n"
+        "Give the game its profile folder with --profile DIR.");
 }
 
 }  // namespace sandtown

@@ -12,12 +12,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::vector<LogLine> pending;
-    std::function<void(const LogLine&)> sink = [](const LogLine& line) {
-        const char* prefix = line.level == LogLevel::Error     ? "error: "
-                             : line.level == LogLevel::Warning ? "warning: "
-                                                               : "";
-        std::fprintf(stderr, "%s%s\n", prefix, line.text.c_str());
-    };
+    std::function<void(const LogLine&)> sink = WriteToStandardError;
 };
 
 LogState& State() {
@@ -37,6 +32,13 @@ void Write(LogLevel level, std::string_view text) {
     if (state.sink) state.sink(line);
     if (state.pending.size() >= kMaxPending) state.pending.erase(state.pending.begin());
     state.pending.push_back(std::move(line));
+}
+
+void WriteToStandardError(const LogLine& line) {
+    const char* prefix = line.level == LogLevel::Error     ? "error: "
+                         : line.level == LogLevel::Warning ? "warning: "
+                                                           : "";
+    std::fprintf(stderr, "%s%s\n", prefix, line.text.c_str());
 }
 
 void Info(std::string_view text) { Write(LogLevel::Info, text); }

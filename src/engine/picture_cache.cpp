@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/base_directory.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -109,10 +110,7 @@ private:
 }  // namespace
 
 std::filesystem::path PictureCache::DefaultDirectory() {
-    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache)
-        return std::filesystem::path(cache) / "sandtown";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".cache" / "sandtown";
+    if (auto cache = BaseDirectory("XDG_CACHE_HOME", ".cache")) return *cache / "sandtown";
     return std::filesystem::temp_directory_path() / "sandtown-cache";
 }
 

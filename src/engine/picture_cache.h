@@ -24,7 +24,8 @@ public:
     // Keeps the picture for the next run. A cache that cannot be written says so once.
     void Store(std::string_view name, const ImageData& image) const;
 
-    // $XDG_CACHE_HOME/sandtown, else ~/.cache/sandtown.
+    // $XDG_CACHE_HOME/sandtown, else ~/.cache/sandtown (see BaseDirectory); with neither, a
+    // folder of the temporary directory.
     static std::filesystem::path DefaultDirectory();
 
 private:

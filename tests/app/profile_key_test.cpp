@@ -92,9 +92,12 @@ protected:
             if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
         return found;
     }
+    // The profile's files, less the logs that every run that opens the profile keeps there.
     std::vector<std::string> Listing() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(profile)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(profile))
+            if (!entry.path().filename().string().starts_with("sandtown.log"))
+                names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
