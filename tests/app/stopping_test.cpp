@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/temp_folder.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -22,12 +24,6 @@ using namespace std::chrono_literals;
 // Long enough for the slowest build to end the program; a run that stops as it should takes
 // a fraction of this, a run that does not stop takes a day.
 constexpr auto kPatience = 60s;
-
-std::filesystem::path ProfileFor(const std::string& name) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / ("sandtown-stopping-" + name);
-    std::filesystem::remove_all(dir);
-    return dir;
-}
 
 // The program as a child process: we write its standard input and read its two output streams.
 class Child {
@@ -107,7 +103,8 @@ private:
 };
 
 TEST(Stopping, QuitEndsTheRunCleanlyWhateverInputFollows) {
-    const auto profile = ProfileFor("flood");
+    const sandtown::testing::TempFolder dir;
+    const auto profile = dir / "profile";
     const std::string run = "(echo quit; yes scene | head -20000) | " + std::string(SANDTOWN_BINARY) +
                             " --headless --profile '" + profile.string() + "' --script - >/dev/null 2>&1";
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -120,18 +117,19 @@ TEST(Stopping, ASignalEndsALongRunAtOnce) {
     // `input` is written at the start, `then` once `ready` shows; the signal follows. The driver
     // answers a wait that the signal cut short with "stopped"; should the signal come before
     // the wait begins, there is no answer at all. A wait run to its end would say its time.
+    const sandtown::testing::TempFolder dir;
     const struct {
         std::string name, arguments, input, ready, then, said, never;
         int signal, status;
     } cases[] = {
         {"headless", "--headless --frames 5184000", "", "running headless", "", "", "", SIGTERM, 0},
         {"wait", "--headless --script -", "scene\n", "CompanyLogo", "wait 86400\n", "", R"x("time")x", SIGTERM, 0},
-        {"screenshot", "--screenshot '" + ::testing::TempDir() + "/sandtown-never.png' --after 86400", "", "profile:",
+        {"screenshot", "--screenshot '" + (dir / "never.png").string() + "' --after 86400", "", "profile:",
          "", "stopped before the screenshot", "", SIGINT, 1},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        Child child(test.arguments + " --profile '" + ProfileFor(test.name).string() + "'");
+        Child child(test.arguments + " --profile '" + (dir / test.name).string() + "'");
         ASSERT_TRUE(child.Started());
         child.Write(test.input);
         ASSERT_TRUE(child.WaitForOutput(test.ready)) << child.output;
