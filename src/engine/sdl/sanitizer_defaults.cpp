@@ -19,5 +19,4 @@ const char* __lsan_default_suppressions() {
 // the leak check at the end finds it unreachable, in code it can no longer name. In this build
 // a loaded library stays loaded to the end of the process: what it holds stays reachable.
 int dlclose(void*) { return 0; }
-
 }
