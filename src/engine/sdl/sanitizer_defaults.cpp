@@ -14,8 +14,8 @@ const char* __lsan_default_suppressions() {
            "leak:libdbus-1.so\n";
 }
 
-// SDL unloads the OpenGL libraries it loaded (Mesa, under the offscreen renderer's window) when
-// its video stops. What Mesa still holds then was pointed to only from the library itself, so
+// SDL unloads the OpenGL libraries it loaded (Mesa, which even an offscreen window's frame
+// buffer goes through) when its video stops. What Mesa still holds then was pointed to only from the library itself, so
 // the leak check at the end finds it unreachable, in code it can no longer name. In this build
 // a loaded library stays loaded to the end of the process: what it holds stays reachable.
 int dlclose(void*) { return 0; }
