@@ -7,6 +7,7 @@
 #include "board/generation/mana_manager.h"
 #include "board/play/each_sand_block.h"
 #include "board/play/player_manager.h"
+#include "board/play/result_ui_manager.h"
 #include "board/play/sand_script.h"
 #include "soak/screen.h"
 
@@ -78,10 +79,20 @@ Player::Brain BrainFor(const std::string& scene) {
 
 bool IsBoard(const std::string& scene) { return Starts(scene, "Chapter") && scene != "ChooseChapterScene"; }
 
+bool ResultPanelShown(const engine::World& world) {
+    const auto* panel = world.FindObjectOfType<sandtown::ResultUIManager>();
+    return panel && panel->Owner().ActiveInHierarchy();
+}
+
 }  // namespace
 
 int Player::Act() {
     if (world_.ActiveSceneName() != scene_) {
+        // A stage is played when its board is left from the result panel.
+        if (IsBoard(scene_) && resultShown_) {
+            ++stagesEnded_;
+            ++progress_;
+        }
         scene_ = world_.ActiveSceneName();
         boredom_ = 0;
         hiddenCovers_ = -1;
@@ -97,6 +108,7 @@ int Player::Act() {
         Tap(*video);
         return 10;
     }
+    resultShown_ = IsBoard(scene_) && ResultPanelShown(world_);
     if (IsBoard(scene_)) return ActOnBoard();
     return TapWeighed(BrainFor(scene_));
 }
@@ -114,10 +126,6 @@ int Player::TapWeighed(Brain weigh) {
     if (buttons.empty() || std::all_of(weights.begin(), weights.end(), [](int w) { return w <= 0; }))
         return Frames(10, 30);
     const VisibleButton& chosen = buttons[std::discrete_distribution<int>(weights.begin(), weights.end())(random_)];
-    if (chosen.name == "Villages" || chosen.name == "Home") {
-        ++stagesEnded_;
-        ++progress_;
-    }
     // Paid for, or a video chosen: the player goes back to try again.
     if (Is(chosen.name, {"PayButton", "Confirm"})) tired_ = false;
     // A start refused again and again: the character is too tired to go on.

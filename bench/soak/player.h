@@ -19,7 +19,7 @@ public:
     // let pass before the next look.
     int Act();
 
-    // Result panels reached.
+    // Boards left from their result panel: stages played to their end.
     int StagesEnded() const { return stagesEnded_; }
     // Covers opened and stages ended: what shows the game moving on.
     long long Progress() const { return progress_; }
@@ -46,6 +46,7 @@ private:
     int hiddenCovers_ = -1;
     int refusedStarts_ = 0;
     bool tired_ = false;
+    bool resultShown_ = false;  // the board's result panel was up at the last look
     int skill_ = 80;  // how often, in percent, the player reads a board right
     int stagesEnded_ = 0;
     long long progress_ = 0;

@@ -1,8 +1,10 @@
 // soak_kill: runs the soak on one profile, kills it with SIGKILL at a seeded random moment, and
-// checks the store it leaves: SQLite's integrity check, then every key against the journal of
-// acknowledged writes. Repeats on the same profile.
+// checks what it leaves: the cipher key file against the store, SQLite's integrity check of the
+// store, then every key against the journal of acknowledged writes. Repeats on the same profile.
 //   soak_kill --kills N --seed S [--longest-ms M] [--profile DIR] [--soak PATH]
-// Ends with one line on stdout: soak_kill: kills N integrity_failures I lost L
+// Ends with one line on stdout:
+//   soak_kill: kills N before_store B key_failures K integrity_failures I lost L
+// (B: kills that came before the soak had made its store, so only the key file was checked).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,9 @@
 
 #include "engine/log.h"
 #include "engine/sqlite_preferences.h"
+#include "foundation/cipher_key.h"
+#include "foundation/cipher_key_check.h"
+#include "foundation/variable_manager.h"
 #include "soak/tool_support.h"
 #include "soak/write_journal.h"
 
@@ -103,6 +108,31 @@ bool PassesIntegrityCheck(const fs::path& file, std::string& report) {
     return ok;
 }
 
+// What is wrong with the profile's cipher key after a kill; empty when nothing is. The game
+// opens the store, then writes the key file, then the store's check value, so the key file may
+// be missing only while the store holds nothing enciphered (or there is no store at all);
+// otherwise it holds a well-formed key, and that key deciphers the store's check value.
+std::string CipherKeyFault(const fs::path& profile, const engine::PreferenceStore* store) {
+    if (!fs::exists(sandtown::CipherKeyFile(profile))) {
+        if (!store) return "";
+        // Whether anything is enciphered does not depend on the key tried.
+        sandtown::VariableManager::SetCipherKey(sandtown::NewCipherKey());
+        if (sandtown::FitOfCipherKey(*store) == sandtown::CipherKeyFit::Fresh) return "";
+        return "the key file is missing beside a store with enciphered values";
+    }
+    const sandtown::CipherKey key = sandtown::ReadCipherKey(profile);
+    if (key.source != sandtown::CipherKeySource::KeyFile) return "the key file holds no well-formed key";
+    if (!store) return "";
+    sandtown::VariableManager::SetCipherKey(key.text);
+    switch (sandtown::FitOfCipherKey(*store)) {
+        case sandtown::CipherKeyFit::Checked:
+        case sandtown::CipherKeyFit::Fresh: return "";
+        case sandtown::CipherKeyFit::Unchecked: return "the store has enciphered values but no check value";
+        case sandtown::CipherKeyFit::Foreign: return "the key file's key does not decipher the store";
+    }
+    return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +140,8 @@ int main(int argc, char** argv) {
     const fs::path soak = options.soak.empty() ? fs::absolute(argv[0]).parent_path() / "soak" : options.soak;
     std::mt19937 random(options.seed);
     std::uniform_int_distribution<int> moment(0, options.longestMs);
+    int beforeStore = 0;
+    int keyFailures = 0;
     int integrityFailures = 0;
     long long lost = 0;
     try {
@@ -117,6 +149,8 @@ int main(int argc, char** argv) {
         const fs::path profile = options.profile.empty() ? work.Path() / "profile" : options.profile;
         const fs::path log = work.Path() / "last-soak.log";
         fs::create_directories(profile);
+        // The soak reads the profile's own key file, which is what is checked here.
+        ::unsetenv("SANDTOWN_KEY");
         // The store's own reports while it is checked; the soak's lines go to its log.
         engine::Log::SetSink([](const engine::LogLine& line) {
             if (line.level != engine::LogLevel::Info) std::fprintf(stderr, "soak_kill: store: %s\n", line.text.c_str());
@@ -134,7 +168,15 @@ int main(int argc, char** argv) {
                 return 1;
             }
             const fs::path store = profile / kStoreFile;
-            if (!fs::exists(store)) continue;  // killed before it made the store
+            if (!fs::exists(store)) {
+                ++beforeStore;
+                if (const std::string fault = CipherKeyFault(profile, nullptr); !fault.empty()) {
+                    ++keyFailures;
+                    std::fprintf(stderr, "soak_kill: kill %d: %s\n", kill, fault.c_str());
+                    work.Keep();
+                }
+                continue;
+            }
             std::string report;
             if (!PassesIntegrityCheck(store, report)) {
                 ++integrityFailures;
@@ -143,6 +185,11 @@ int main(int argc, char** argv) {
                 continue;
             }
             engine::SqlitePreferenceStore values(store);
+            if (const std::string fault = CipherKeyFault(profile, &values); !fault.empty()) {
+                ++keyFailures;
+                std::fprintf(stderr, "soak_kill: kill %d: %s\n", kill, fault.c_str());
+                work.Keep();
+            }
             const fs::path journal = profile / kJournalFile;
             for (const std::string& key : soak::KeysNotAsJournaled(journal, values)) {
                 ++lost;
@@ -153,11 +200,13 @@ int main(int argc, char** argv) {
             // The next run's writes are checked from this store's state on.
             soak::RestartJournal(journal, values);
         }
-        if (integrityFailures || lost) std::fprintf(stderr, "soak_kill: the profile is kept in %s\n", profile.c_str());
+        if (keyFailures || integrityFailures || lost)
+            std::fprintf(stderr, "soak_kill: the profile is kept in %s\n", profile.c_str());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "soak_kill: stopped: %s\n", error.what());
         return 1;
     }
-    std::printf("soak_kill: kills %d integrity_failures %d lost %lld\n", options.kills, integrityFailures, lost);
-    return integrityFailures == 0 && lost == 0 ? 0 : 1;
+    std::printf("soak_kill: kills %d before_store %d key_failures %d integrity_failures %d lost %lld\n", options.kills,
+                beforeStore, keyFailures, integrityFailures, lost);
+    return keyFailures == 0 && integrityFailures == 0 && lost == 0 ? 0 : 1;
 }

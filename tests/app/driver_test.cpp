@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include "engine/utf8.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ namespace {
 // `profileFiles` (name, content) are written into the profile before the start.
 std::vector<std::string> Drive(const std::vector<std::string>& commands, const std::string& extra = "",
                                const std::map<std::string, std::string>& profileFiles = {}) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) /
-                     ("sandtown-driver-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
+    const sandtown::testing::TempFolder dir;
     std::filesystem::create_directories(dir / "profile");
     for (const auto& [name, content] : profileFiles) std::ofstream(dir / "profile" / name, std::ios::binary) << content;
     const auto script = dir / "script.txt";
@@ -117,8 +116,8 @@ TEST(ScriptedDriver, TheTreeTellsWhichCharactersNoFontCanDrawWithoutAWindow) {
 }
 
 TEST(ScriptedDriver, ScreenshotsWorkWithoutAWindow) {
-    const auto file = std::filesystem::path(::testing::TempDir()) / "sandtown-driver-shot.png";
-    std::filesystem::remove(file);
+    const sandtown::testing::TempFolder dir;
+    const auto file = dir / "shot.png";
     const auto answers = Drive({"load Chapter1Scene", "screenshot " + file.string(), "quit"});
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_TRUE(Has(answers[1], R"x("ok":true)x")) << answers[1];
@@ -177,8 +176,8 @@ TEST(CommandLine, WithoutADisplayThatAnswersANormalStartExplainsItself) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         // A run that goes on without a window is stopped, and fails.
-        const auto run = RunToEnd("--profile '" + ::testing::TempDir() + "/sandtown-nodisplay'",
-                                  "timeout 10 " + test.environment);
+        const sandtown::testing::TempFolder dir;
+        const auto run = RunToEnd("--profile '" + (dir / "profile").string() + "'", "timeout 10 " + test.environment);
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(Has(run.output, test.said)) << run.output;
         EXPECT_TRUE(Has(run.output, "--headless")) << run.output;

@@ -13,20 +13,17 @@
 #include "foundation/variable_manager.h"
 #include "support/driver_tree.h"
 #include "support/game_world.h"
+#include "support/temp_folder.h"
 
 namespace sandtown {
 namespace {
 
 class GameLoopTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        profile = std::filesystem::path(::testing::TempDir()) / ("sandtown-loop-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(profile);
-        ResetRunState();
-    }
-    void TearDown() override { std::filesystem::remove_all(profile); }
+    void SetUp() override { ResetRunState(); }
 
-    std::filesystem::path profile;
+    testing::TempFolder folder;
+    const std::filesystem::path profile = folder / "profile";
 };
 
 std::string Say(ScriptDriver& driver, const std::string& command) {

@@ -14,20 +14,16 @@
 #include <sys/wait.h>
 
 #include "support/program_child.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using sandtown::testing::Child;
 
-std::filesystem::path ProfileFor(const std::string& name) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / ("sandtown-stopping-" + name);
-    std::filesystem::remove_all(dir);
-    return dir;
-}
-
 TEST(Stopping, QuitEndsTheRunCleanlyWhateverInputFollows) {
-    const auto profile = ProfileFor("flood");
+    const sandtown::testing::TempFolder dir;
+    const auto profile = dir / "profile";
     const std::string run = "(echo quit; yes scene | head -20000) | " + std::string(SANDTOWN_BINARY) +
                             " --headless --profile '" + profile.string() + "' --script - >/dev/null 2>&1";
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -40,18 +36,19 @@ TEST(Stopping, ASignalEndsALongRunAtOnce) {
     // `input` is written at the start, `then` once `ready` shows; the signal follows. The driver
     // answers a wait that the signal cut short with "stopped"; should the signal come before
     // the wait begins, there is no answer at all. A wait run to its end would say its time.
+    const sandtown::testing::TempFolder dir;
     const struct {
         std::string name, arguments, input, ready, then, said, never;
         int signal, status;
     } cases[] = {
         {"headless", "--headless --frames 5184000", "", "running headless", "", "", "", SIGTERM, 0},
         {"wait", "--headless --script -", "scene\n", "CompanyLogo", "wait 86400\n", "", R"x("time")x", SIGTERM, 0},
-        {"screenshot", "--screenshot '" + ::testing::TempDir() + "/sandtown-never.png' --after 86400", "", "drawing offscreen",
+        {"screenshot", "--screenshot '" + (dir / "never.png").string() + "' --after 86400", "", "drawing offscreen",
          "", "stopped before the screenshot", "", SIGINT, 1},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        Child child(test.arguments + " --profile '" + ProfileFor(test.name).string() + "'");
+        Child child(test.arguments + " --profile '" + (dir / test.name).string() + "'");
         ASSERT_TRUE(child.Started());
         child.Write(test.input);
         ASSERT_TRUE(child.WaitForOutput(test.ready)) << child.output;
@@ -70,13 +67,7 @@ TEST(Stopping, ASignalEndsALongRunAtOnce) {
 
 TEST(Stopping, ASignalEndsTheStartEvenWhileItWaits) {
     if (std::system("sqlite3 -version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no sqlite3 command";
-    std::string pattern = (std::filesystem::path(::testing::TempDir()) / "sandtown-stopping-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    struct Remove {
-        std::filesystem::path folder;
-        ~Remove() { std::filesystem::remove_all(folder); }
-    } removeOnExit{folder};
+    const sandtown::testing::TempFolder folder;
     const auto profile = folder / "profile";
     const std::string made = std::string(SANDTOWN_BINARY) + " --headless --frames 1 --profile '" + profile.string() +
                              "' >/dev/null 2>&1";

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "content/content.h"
 #include "engine/picture_cache.h"
+#include "support/temp_folder.h"
 
 namespace sandtown {
 namespace {
@@ -436,9 +436,8 @@ TEST_F(GamePictures, StonePiecesLaidOutTogetherShowOneCrystal) {
 
 // What a start reads from the cache is what drawing makes, byte for byte, for every picture.
 TEST_F(GamePictures, EveryPictureReadsBackFromTheCacheUnchanged) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "sandtown-every-picture-cache";
-    std::filesystem::remove_all(dir);
-    const engine::PictureCache cache(dir, content::PictureDrawingVersion());
+    const testing::TempFolder folder;
+    const engine::PictureCache cache(folder.Path(), content::PictureDrawingVersion());
     for (const std::string& name : resources_->ImageNames()) {
         const ImageData& made = Picture(name);
         cache.Store(name, made);
@@ -449,7 +448,6 @@ TEST_F(GamePictures, EveryPictureReadsBackFromTheCacheUnchanged) {
         EXPECT_EQ(read->sliceBorder, made.sliceBorder) << name;
         EXPECT_TRUE(read->rgba == made.rgba) << name;
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(GamePicturesTiming, MakingEveryPictureOnce) {

@@ -13,20 +13,13 @@
 #include "engine/game_services.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
 class GameServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // One file a test: the tests of this suite run side by side as processes of their own.
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        file = std::filesystem::path(::testing::TempDir()) / ("sandtown-boards-" + test + ".txt");
-        std::filesystem::remove(file);
-    }
-    void TearDown() override { std::filesystem::remove(file); }
-
     void Activate(GameServices& services) {
         services.Initialize(services.DefaultConfiguration());
         services.Activate();
@@ -39,7 +32,8 @@ protected:
         return answer;
     }
 
-    std::filesystem::path file;
+    sandtown::testing::TempFolder folder;
+    const std::filesystem::path file = folder / "leaderboards.txt";
     World world;
     FrameDriver frames{world};
 };

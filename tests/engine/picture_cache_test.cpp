@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/picture_cache.h"
 #include "engine/resources.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -30,17 +31,12 @@ bool Same(const ImageData& a, const ImageData& b) {
 
 class PictureCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::path(::testing::TempDir()) /
-              ("sandtown-picture-cache-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        Log::Drain();
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { Log::Drain(); }
 
     std::filesystem::path File(const std::string& name) const { return dir / (name + ".picture"); }
 
-    std::filesystem::path dir;
+    sandtown::testing::TempFolder folder;
+    const std::filesystem::path dir = folder / "cache";  // made by the cache itself
 };
 
 TEST_F(PictureCacheTest, KeepsPicturesForTheNextRun) {

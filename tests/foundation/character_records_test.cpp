@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,6 +16,7 @@
 #include "foundation/variable_manager.h"
 #include "support/decimal_comma_locale.h"
 #include "support/game_world.h"
+#include "support/temp_folder.h"
 
 namespace sandtown {
 namespace {
@@ -153,8 +153,8 @@ TEST_F(CharacterRecordsTest, DamagedOrMissingRecordsAreRepairedFromTheRoster) {
 TEST_F(CharacterRecordsTest, ARecordEncipheredByTheOpensslToolLoads) {
     if (std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl command";
     Characters().BaseCharacterSettingPractice();
-    std::string dir = (std::filesystem::path(::testing::TempDir()) / "records-XXXXXX").string();
-    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const testing::TempFolder folder;
+    const std::string dir = folder.Path().string();
     const std::string record = "2,1,Ansel Marrowick,6,26,7,45,112,3,112,2";
     std::ofstream(dir + "/plain", std::ios::binary) << record;
     std::ofstream(dir + "/iv", std::ios::binary) << "0123456789abcdef";
@@ -171,7 +171,6 @@ TEST_F(CharacterRecordsTest, ARecordEncipheredByTheOpensslToolLoads) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(dir + "/out", std::ios::binary);
     const std::string wrapped((std::istreambuf_iterator<char>(in)), {});
-    std::filesystem::remove_all(dir);
     ASSERT_EQ(std::count(wrapped.begin(), wrapped.end(), '\n'), 2) << wrapped;
 
     game.world.Prefs().SetString("Data2", wrapped);

@@ -10,6 +10,7 @@
 
 #include "engine/log.h"
 #include "foundation/cipher_key.h"
+#include "support/temp_folder.h"
 
 namespace sandtown {
 namespace {
@@ -20,23 +21,17 @@ class CipherKeyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ::unsetenv("SANDTOWN_KEY");
-        profile = std::filesystem::temp_directory_path() /
-                  ("sandtown-key-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(profile);
         engine::Log::Drain();
     }
-    void TearDown() override {
-        ::unsetenv("SANDTOWN_KEY");
-        std::filesystem::remove_all(profile);
-    }
+    void TearDown() override { ::unsetenv("SANDTOWN_KEY"); }
 
     void WriteKeyFileBytes(const std::string& bytes) {
         std::filesystem::create_directories(profile);
         std::ofstream(profile / "cipher.key", std::ios::binary) << bytes;
     }
 
-    std::filesystem::path profile;
+    testing::TempFolder folder;
+    const std::filesystem::path profile = folder / "profile";
 };
 
 TEST_F(CipherKeyTest, AMadeKeyIsWrittenPrivatelyAndReadBack) {

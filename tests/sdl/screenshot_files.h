@@ -1,18 +1,43 @@
-// Offscreen drawing for the screenshot tests: the pictures go to $TMPDIR/sandtown-screenshots,
-// for a person to look at after the run.
+// Offscreen drawing for the screenshot tests: the pictures are kept in the build tree
+// (SANDTOWN_TEST_SCREENSHOTS, given by CMake), for a person to look at after the run.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "engine/sdl/platform.h"
 #include "engine/world.h"
 
 namespace sandtown::testing {
+
+// Where the picture `name` is kept.
+inline std::filesystem::path KeptScreenshot(const std::string& name) {
+    const std::filesystem::path folder = SANDTOWN_TEST_SCREENSHOTS;
+    std::filesystem::create_directories(folder);
+    return folder / name;
+}
+
+// Saves what `platform` draws now as `file`. The picture is written beside it and renamed in,
+// so that two runs of the tests at once never read each other's half-written file.
+inline bool SaveScreenshotWhole(engine::sdl::Platform& platform, const std::filesystem::path& file,
+                                std::string& error) {
+    std::filesystem::path draft = file;
+    draft += ".part-" + std::to_string(::getpid());
+    std::error_code failed;
+    if (platform.SaveScreenshot(draft.string(), error)) {
+        std::filesystem::rename(draft, file, failed);
+        if (!failed) return true;
+        error = "cannot rename " + draft.string() + ": " + failed.message();
+    }
+    std::filesystem::remove(draft, failed);
+    return false;
+}
 
 class ScreenshotFiles {
 public:
@@ -21,14 +46,12 @@ public:
         std::string error;
         platform_ = engine::sdl::Platform::Create(world, options, error);
         ASSERT_NE(platform_, nullptr) << error;
-        dir_ = std::filesystem::path(::testing::TempDir()) / "sandtown-screenshots";
-        std::filesystem::create_directories(dir_);
     }
     // What is drawn now, as NAME.png; a file under `minBytes` is taken for a blank picture.
     void Save(const std::string& name, std::uintmax_t minBytes) {
         std::string error;
-        const auto file = dir_ / (name + ".png");
-        ASSERT_TRUE(platform_->SaveScreenshot(file.string(), error)) << error;
+        const auto file = KeptScreenshot(name + ".png");
+        ASSERT_TRUE(SaveScreenshotWhole(*platform_, file, error)) << error;
         EXPECT_GT(std::filesystem::file_size(file), minBytes) << name;
     }
     // What is drawn now, as pixels.
@@ -36,7 +59,6 @@ public:
 
 private:
     std::unique_ptr<engine::sdl::Platform> platform_;
-    std::filesystem::path dir_;
 };
 
 }  // namespace sandtown::testing

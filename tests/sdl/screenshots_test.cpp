@@ -13,17 +13,11 @@
 #include "engine/ui.h"
 #include "foundation/language_manager.h"
 #include "foundation/variable_manager.h"
+#include "sdl/screenshot_files.h"
 #include "support/game_world.h"
 
 namespace sandtown {
 namespace {
-
-// Where the pictures go, for a person to look at after the run.
-std::filesystem::path ShotPath(const std::string& name) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "sandtown-screenshots";
-    std::filesystem::create_directories(dir);
-    return dir / name;
-}
 
 struct Ink {
     int changed = 0;   // pixels unlike the given background
@@ -64,8 +58,8 @@ TEST_F(ScreenshotsTest, EveryChapterBoardIsDrawn) {
         game.world.LoadSceneNow("Chapter" + std::to_string(chapter) + "Scene");
         game.frames.RunFrames(2);
         std::string error;
-        const auto file = ShotPath("chapter" + std::to_string(chapter) + ".png");
-        ASSERT_TRUE(platform->SaveScreenshot(file.string(), error)) << error;
+        const auto file = testing::KeptScreenshot("chapter" + std::to_string(chapter) + ".png");
+        ASSERT_TRUE(testing::SaveScreenshotWhole(*platform, file, error)) << error;
         EXPECT_GT(std::filesystem::file_size(file), 10000u);
 
         const engine::ImageData frame = platform->Capture();
@@ -106,7 +100,7 @@ TEST_F(ScreenshotsTest, TextsShowInTheFontOfTheirLanguage) {
     });
     game.world.LoadSceneNow("Samples");
     std::string error;
-    ASSERT_TRUE(platform->SaveScreenshot(ShotPath("texts.png").string(), error)) << error;
+    ASSERT_TRUE(testing::SaveScreenshotWhole(*platform, testing::KeptScreenshot("texts.png"), error)) << error;
     const engine::ImageData frame = platform->Capture();
     for (int line = 0; line < 4; ++line) {
         const Ink ink = InkIn(frame, {40, 50.0f + 200 * line, 460, 150}, {255, 255, 255});
@@ -177,7 +171,8 @@ TEST_F(ScreenshotsTest, InterfaceTextsInEveryLanguage) {
         LanguageManager::LoadInstance().LanguageSetting(language);
         game.world.LoadSceneNow(std::string("Texts") + languages[language]);
         std::string error;
-        ASSERT_TRUE(platform->SaveScreenshot(ShotPath(std::string("texts-") + languages[language] + ".png").string(), error));
+        ASSERT_TRUE(testing::SaveScreenshotWhole(
+            *platform, testing::KeptScreenshot(std::string("texts-") + languages[language] + ".png"), error));
         const engine::ImageData frame = platform->Capture();
         for (int line = 0; line < 8; ++line) {
             EXPECT_GT(InkIn(frame, {30, 30.0f + 115 * line, 480, 105}, {250, 244, 230}).changed, 300)

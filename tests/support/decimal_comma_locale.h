@@ -1,9 +1,9 @@
 // Switches the process to a locale whose decimal point is a comma, for the life of the
-// object, making one with localedef when the machine has none installed.
+// object, making one with localedef when the machine has none installed. A made locale is
+// kept in the build tree (SANDTOWN_TEST_LOCALES, given by CMake) for every later run.
 #pragma once
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -17,7 +17,7 @@ class DecimalCommaLocale {
 public:
     DecimalCommaLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
         if (!std::setlocale(LC_ALL, kName)) {
-            const auto folder = std::filesystem::temp_directory_path() / ("sandtown-locales-" + std::to_string(::getuid()));
+            const std::filesystem::path folder = SANDTOWN_TEST_LOCALES;
             // The C library remembers a locale it failed to find, so it is asked only once
             // the locale is in place.
             if (!std::filesystem::exists(folder / kName)) MakeLocale(folder);
