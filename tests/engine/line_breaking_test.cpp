@@ -37,6 +37,8 @@ TEST(LineBreaking, BreaksAtBlanksAndBetweenIdeographsButKeepsPunctuationAttached
         {"あいうメーター", 4, {"あいう", "メーター"}},                  // nor with ー
         {"ああ人々", 3, {"ああ", "人々"}},                              // nor with 々
         {"Récompense de base : 569", 19, {"Récompense de", "base : 569"}},  // the blank before a mark holds
+        {"上げます。消耗：100", 8, {"上げます。消", "耗：100"}},       // a number keeps to its words
+        {"3個所有中", 2, {"3個", "所有", "中"}},
         {"", 10, {""}},
         {"one\n\ntwo", 10, {"one", "", "two"}},
     };
