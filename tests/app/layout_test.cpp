@@ -265,11 +265,9 @@ struct Shown {
     int backdrop;
 };
 
-// What a `tree` shows: texts with ink, and pictures. A shade or a page over the whole canvas
-// starts a new layer, which nothing under it is compared with.
-struct Frame {
-    std::vector<Shown> shown;  // texts and pictures, in drawing order
-};
+// What a `tree` shows, in drawing order: texts with ink, and pictures. A shade or a page over
+// the whole canvas starts a new layer, which nothing under it is compared with.
+using Frame = std::vector<Shown>;
 
 bool CoversTheCanvas(const Box& r) { return r[0] <= 0 && r[1] <= 0 && r[0] + r[2] >= 1080 && r[1] + r[3] >= 1920; }
 
@@ -288,9 +286,9 @@ Frame FrameOf(const std::string& answer) {
         if (node.image && CoversTheCanvas(node.rect)) ++layer;
         if (!node.ink && !node.image) continue;
         int backdrop = -1;
-        for (int i = static_cast<int>(frame.shown.size()) - 1; i >= 0 && backdrop < 0; --i)
-            if (frame.shown[i].node.image && Within(path, frame.shown[i].path)) backdrop = i;
-        frame.shown.push_back({path, node, static_cast<int>(frame.shown.size()), layer, backdrop});
+        for (int i = static_cast<int>(frame.size()) - 1; i >= 0 && backdrop < 0; --i)
+            if (frame[i].node.image && Within(path, frame[i].path)) backdrop = i;
+        frame.push_back({path, node, static_cast<int>(frame.size()), layer, backdrop});
     }
     return frame;
 }
@@ -298,7 +296,7 @@ Frame FrameOf(const std::string& answer) {
 // Whether `hidden`, drawn before `over`, is covered there by the picture that `over` sits on.
 bool HiddenUnder(const Frame& frame, const Shown& hidden, const Shown& over, const Box& where) {
     const int backdrop = over.backdrop;
-    return backdrop > hidden.order && Inside(where, frame.shown[backdrop].node.rect, 0.0f);
+    return backdrop > hidden.order && Inside(where, frame[backdrop].node.rect, 0.0f);
 }
 
 Box Intersection(const Box& a, const Box& b) {
@@ -315,26 +313,24 @@ bool BothShow(const Frame& frame, const Shown& a, const Shown& b, const Box& whe
 }
 
 // Whether line `k` of a text was made by wrapping, rather than by a line break of the text.
-bool Wrapped(const Node& text, std::size_t k) {
-    return k > 0 && text.text.find("\\n" + text.lines[k]) == std::string::npos &&
-           text.text.find("\n" + text.lines[k]) == std::string::npos;
-}
+bool Wrapped(const Node& text, std::size_t k) { return k > 0 && text.text.find("\n" + text.lines[k]) == std::string::npos; }
 
 void CheckFrame(const std::string& answer, int language) {
     const Frame frame = FrameOf(answer);
     constexpr float kSlack = 2.0f;       // one output pixel at the size of a screenshot
     constexpr float kIconSide = 200.0f;  // a picture no larger is an icon
-    for (const Shown& text : frame.shown) {
+    for (const Shown& text : frame) {
         if (!text.node.ink) continue;
         const Box& ink = *text.node.ink;
         const std::string what = text.path + " \"" + text.node.text + "\"";
         EXPECT_TRUE(Inside(ink, text.node.rect, kSlack)) << what << " leaves its box";
         EXPECT_TRUE(Inside(ink, kCanvas, 0.0f)) << what << " leaves the canvas";
-        for (const Shown& other : frame.shown) {
+        for (const Shown& other : frame) {
             if (other.order == text.order || Within(text.path, other.path)) continue;
             if (other.node.ink && other.order < text.order) continue;  // each pair of texts once
             const Box area = other.node.ink ? *other.node.ink : other.node.rect;
-            if (!other.node.ink && std::max(area[2], area[3]) > kIconSide) continue;
+            const bool icon = !other.node.picture.empty() && std::max(area[2], area[3]) <= kIconSide;
+            if (!other.node.ink && !icon) continue;
             if (!Overlap(ink, area) || !BothShow(frame, text, other, Intersection(ink, area))) continue;
             if (Meant(text.path, other.path) || Meant(other.path, text.path)) continue;
             if (other.node.ink)

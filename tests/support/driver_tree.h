@@ -37,11 +37,11 @@ inline Box ReadBox(const std::string& array) {
     return box;
 }
 
-// The strings of a JSON array of strings, with "\n" and "\"" read back.
-inline std::vector<std::string> ReadStrings(const std::string& array) {
+// The JSON strings in `json` (an array of them, or one), with "\n" and "\"" read back.
+inline std::vector<std::string> ReadStrings(const std::string& json) {
     static const std::regex string(R"x("((?:[^"\\]|\\.)*)")x");
     std::vector<std::string> strings;
-    for (auto it = std::sregex_iterator(array.begin(), array.end(), string); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), string); it != std::sregex_iterator(); ++it) {
         std::string text;
         const std::string raw = (*it)[1];
         for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -72,7 +72,7 @@ inline std::vector<std::pair<std::string, Node>> TreeNodes(const std::string& an
         const std::string picture = (*it)[5];
         if (picture != "null") node.picture = picture.substr(1, picture.size() - 2);
         const std::string text = (*it)[6];
-        node.text = text == "null" ? "" : text.substr(1, text.size() - 2);
+        if (text != "null") node.text = tree_detail::ReadStrings(text).front();
         const std::string missing = (*it)[7];
         if (missing != "null") node.missing = missing.substr(1, missing.size() - 2);
         node.lines = tree_detail::ReadStrings((*it)[8]);
