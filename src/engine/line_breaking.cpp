@@ -53,8 +53,8 @@ bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c 
 // Whether a line may break between glyphs a and b (the blank case is handled apart).
 bool MayBreakBetween(char32_t a, char32_t b) {
     if (NoBreakBefore(b) || NoBreakAfter(a)) return false;
-    // A number stays with what it is written against: "マナストーン：100", "3個".
-    if (IsDigit(a) || IsDigit(b)) return false;
+    // A number keeps its unit and the colon of its label: "3個", "マナストーン：100".
+    if (IsDigit(a) || (IsDigit(b) && (a == U'：' || a == U':'))) return false;
     return BreaksAround(a) || BreaksAround(b);
 }
 

@@ -37,8 +37,9 @@ TEST(LineBreaking, BreaksAtBlanksAndBetweenIdeographsButKeepsPunctuationAttached
         {"あいうメーター", 4, {"あいう", "メーター"}},                  // nor with ー
         {"ああ人々", 3, {"ああ", "人々"}},                              // nor with 々
         {"Récompense de base : 569", 19, {"Récompense de", "base : 569"}},  // the blank before a mark holds
-        {"上げます。消耗：100", 8, {"上げます。消", "耗：100"}},       // a number keeps to its words
+        {"上げます。消耗：100", 8, {"上げます。消", "耗：100"}},       // a number keeps its label's colon
         {"3個所有中", 2, {"3個", "所有", "中"}},
+        {"マナストーン25個", 6, {"マナストーン", "25個"}},
         {"", 10, {""}},
         {"one\n\ntwo", 10, {"one", "", "two"}},
     };
