@@ -34,7 +34,7 @@
 #include "engine/log_file.h"
 #include "engine/random.h"
 #include "engine/trim.h"
-#include "engine/sdl/font_coverage.h"
+#include "engine/sdl/drawn_texts.h"
 #include "engine/sdl/message_box.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/platform.h"
@@ -232,10 +232,20 @@ int RunScript(engine::World& world, const std::string& source, engine::sdl::Plat
         if (!audio) audio.emplace();
     };
     auto stopRequested = [&] { return quitRequested || windowClosed; };
-    // Which characters no installed font has, known without a window.
-    engine::sdl::FontCoverage coverage;
-    auto missingGlyphs = [&coverage](const engine::Text& text) { return coverage.Missing(text.font, text.text); };
-    sandtown::ScriptDriver driver(world, screenshot, drawWindow, missingGlyphs, stopRequested);
+    // Texts as the window draws them, or without one as a screenshot does; and which of their
+    // characters no installed font has. Both are known without a window.
+    engine::sdl::DrawnTexts drawnTexts;
+    sandtown::ScriptDriver::TextViews texts;
+    texts.missingGlyphs = [&drawnTexts](const engine::Text& text) {
+        return drawnTexts.Coverage().Missing(text.font, text.text);
+    };
+    texts.asDrawn = [&](const engine::Text& text) {
+        const engine::sdl::PlatformOptions offscreen;
+        const int width = window ? world.ScreenWidth() : offscreen.width;
+        const int height = window ? world.ScreenHeight() : offscreen.height;
+        return drawnTexts.Of(text, engine::CanvasOutput::Of(world, width, height));
+    };
+    sandtown::ScriptDriver driver(world, screenshot, drawWindow, texts, stopRequested);
     ScriptReader reader(source);
     while (!stopRequested() && !driver.QuitRequested()) {
         // A frame at most, so a quit request is seen at once even while no command comes.

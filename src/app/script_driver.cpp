@@ -33,7 +33,11 @@ void WriteColor(JsonWriter& json, const engine::Color& c) {
     json.BeginArray().Number(c.r).Number(c.g).Number(c.b).Number(c.a).EndArray();
 }
 
-void WriteObject(JsonWriter& json, const engine::Object& object, const ScriptDriver::MissingGlyphs& missingGlyphs) {
+void WriteRect(JsonWriter& json, const engine::Rect& r) {
+    json.BeginArray().Number(r.x).Number(r.y).Number(r.w).Number(r.h).EndArray();
+}
+
+void WriteObject(JsonWriter& json, const engine::Object& object, const ScriptDriver::TextViews& views) {
     const engine::Rect r = object.WorldRect();
     const auto* image = object.GetComponent<engine::Image>();
     const auto* text = object.GetComponent<engine::Text>();
@@ -42,32 +46,42 @@ void WriteObject(JsonWriter& json, const engine::Object& object, const ScriptDri
     json.Key("name").String(object.Name());
     json.Key("tag").String(object.Tag());
     json.Key("active").Bool(object.ActiveInHierarchy());
-    json.Key("rect").BeginArray().Number(r.x).Number(r.y).Number(r.w).Number(r.h).EndArray();
+    json.Key("rect");
+    WriteRect(json, r);
     json.Key("picture");
     if (image && !image->sprite.Empty()) json.String(image->sprite.name); else json.Null();
     json.Key("text");
     if (text) json.String(text->text); else json.Null();
     json.Key("missing");
-    if (text && missingGlyphs) json.String(missingGlyphs(*text)); else json.Null();
+    if (text && views.missingGlyphs) json.String(views.missingGlyphs(*text)); else json.Null();
+    if (text && views.asDrawn) {
+        const engine::DrawnText drawn = views.asDrawn(*text);
+        json.Key("lines").BeginArray();
+        for (const std::string& line : drawn.lines) json.String(line);
+        json.EndArray().Key("ink");
+        if (drawn.ink) WriteRect(json, *drawn.ink); else json.Null();
+    } else {
+        json.Key("lines").Null().Key("ink").Null();
+    }
     json.Key("color");
     if (image) WriteColor(json, image->color); else if (text) WriteColor(json, text->color); else json.Null();
     json.EndObject();
 }
 
-void WriteTree(JsonWriter& json, const engine::Object& object, const ScriptDriver::MissingGlyphs& missingGlyphs) {
+void WriteTree(JsonWriter& json, const engine::Object& object, const ScriptDriver::TextViews& views) {
     if (object.IsDestroyed()) return;
-    WriteObject(json, object, missingGlyphs);
-    for (const auto& child : object.Children()) WriteTree(json, *child, missingGlyphs);
+    WriteObject(json, object, views);
+    for (const auto& child : object.Children()) WriteTree(json, *child, views);
 }
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(engine::World& world, Screenshot screenshot, AfterFrame afterFrame,
-                           MissingGlyphs missingGlyphs, engine::FrameDriver::StopCheck stopRequested)
+ScriptDriver::ScriptDriver(engine::World& world, Screenshot screenshot, AfterFrame afterFrame, TextViews texts,
+                           engine::FrameDriver::StopCheck stopRequested)
     : world_(world),
       screenshot_(std::move(screenshot)),
       afterFrame_(std::move(afterFrame)),
-      missingGlyphs_(std::move(missingGlyphs)),
+      texts_(std::move(texts)),
       stopRequested_(std::move(stopRequested)) {}
 
 std::string ScriptDriver::Execute(std::string_view line) {
@@ -145,11 +159,11 @@ std::string ScriptDriver::Tree(std::string_view path) {
     JsonWriter json;
     json.BeginObject().Key("ok").Bool(true).Key("objects").BeginArray();
     if (path.empty()) {
-        for (const auto& root : world_.Roots()) WriteTree(json, *root, missingGlyphs_);
+        for (const auto& root : world_.Roots()) WriteTree(json, *root, texts_);
     } else {
         const engine::Object* object = world_.FindObject(path);
         if (!object) return Failure("no object at \"" + std::string(path) + "\"");
-        WriteTree(json, *object, missingGlyphs_);
+        WriteTree(json, *object, texts_);
     }
     json.EndArray().EndObject();
     return json.Text();

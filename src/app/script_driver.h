@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/frame_driver.h"
+#include "engine/text_layout.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -19,13 +20,18 @@ public:
     using Screenshot = std::function<bool(const std::string& file, std::string& error)>;
     // Called after each frame the driver runs (the window draws it).
     using AfterFrame = std::function<void()>;
-    // The characters of a text that no installed font can draw ("" when it draws them all).
-    using MissingGlyphs = std::function<std::string(const engine::Text&)>;
+    // What `tree` tells of a text besides its words, which only the backend's fonts know.
+    // Without one of them, `tree` reports null in its place.
+    struct TextViews {
+        // The characters that no installed font can draw ("" when it draws them all).
+        std::function<std::string(const engine::Text&)> missingGlyphs;
+        // Its lines and ink as the renderer lays it out.
+        std::function<engine::DrawnText(const engine::Text&)> asDrawn;
+    };
 
-    // Without `missingGlyphs`, `tree` cannot tell and reports null for them; `stopRequested`
-    // ends a long `frames` or `wait` within a frame (the game is quitting).
-    ScriptDriver(engine::World& world, Screenshot screenshot, AfterFrame afterFrame = {},
-                 MissingGlyphs missingGlyphs = {}, engine::FrameDriver::StopCheck stopRequested = {});
+    // `stopRequested` ends a long `frames` or `wait` within a frame (the game is quitting).
+    ScriptDriver(engine::World& world, Screenshot screenshot, AfterFrame afterFrame = {}, TextViews texts = {},
+                 engine::FrameDriver::StopCheck stopRequested = {});
 
     // Runs one command and returns its answer; every answer has "ok", and "error" when not ok.
     std::string Execute(std::string_view line);
@@ -45,7 +51,7 @@ private:
     engine::World& world_;
     Screenshot screenshot_;
     AfterFrame afterFrame_;
-    MissingGlyphs missingGlyphs_;
+    TextViews texts_;
     engine::FrameDriver::StopCheck stopRequested_;
     bool quit_ = false;
 };

@@ -33,10 +33,13 @@ bool BreaksAround(char32_t c) {
            (c >= 0x3000 && c <= 0x303F);     // CJK punctuation
 }
 
-// Marks that must not start a line.
+// Marks that must not start a line: closing brackets and punctuation, the small kana, the
+// prolonged sound mark, the iteration marks and the wave dash.
 bool NoBreakBefore(char32_t c) {
-    static constexpr std::u32string_view kClosing = U"、。，．・：；？！ー」』）］｝〕〉》】ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…‥!?),.:;%」";
-    return kClosing.find(c) != std::u32string_view::npos;
+    static constexpr std::u32string_view kClosing =
+        U"、。，．・：；？！‼⁇⁈⁉ー〜～゠」』）］｝〕〉》】〙〗〟’”｠»々〻ゝゞヽヾ…‥!?),.:;%]}"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ｡､｣ｧｨｩｪｫｬｭｮｯｰ";
+    return kClosing.find(c) != std::u32string_view::npos || (c >= 0x31F0 && c <= 0x31FF);  // small katakana
 }
 
 // Marks that must not end a line.
@@ -45,10 +48,21 @@ bool NoBreakAfter(char32_t c) {
     return kOpening.find(c) != std::u32string_view::npos;
 }
 
+bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); }
+
 // Whether a line may break between glyphs a and b (the blank case is handled apart).
 bool MayBreakBetween(char32_t a, char32_t b) {
     if (NoBreakBefore(b) || NoBreakAfter(a)) return false;
+    // A number keeps its unit and the colon of its label: "3個", "マナストーン：100".
+    if (IsDigit(a) || (IsDigit(b) && (a == U'：' || a == U':'))) return false;
     return BreaksAround(a) || BreaksAround(b);
+}
+
+// Whether a line may break at the blank `at`: not when a mark that must not start a line
+// follows the blanks ("Reward :", "Prêt ?").
+bool MayBreakAtBlank(const std::vector<Glyph>& glyphs, std::size_t at) {
+    while (at < glyphs.size() && IsBlank(glyphs[at].code)) ++at;
+    return at == glyphs.size() || !NoBreakBefore(glyphs[at].code);
 }
 
 std::string Join(const std::vector<Glyph>& glyphs, std::size_t from, std::size_t to) {
@@ -72,8 +86,10 @@ void BreakParagraph(std::string_view paragraph, int maxWidth, const TextMeasure&
             end = next;
             if (end < glyphs.size()) {
                 if (IsBlank(glyphs[end].code)) {
-                    lastBreak = end;
-                    resumeAfterBreak = end + 1;
+                    if (MayBreakAtBlank(glyphs, end)) {
+                        lastBreak = end;
+                        resumeAfterBreak = end + 1;
+                    }
                 } else if (!IsBlank(glyphs[end - 1].code) && MayBreakBetween(glyphs[end - 1].code, glyphs[end].code)) {
                     lastBreak = end;
                     resumeAfterBreak = end;

@@ -87,15 +87,17 @@ void BuildStageChoiceScene(engine::World& world) {
 
     Object& header = Picture(canvas, "Header", {180, 40, 870, 130}, "Panel").Owner();
     manager.chapterName = &Label(header, "ChapterName", {20, 10, 830, 110}, "", 56, colour::kInk);
+    // Three facts on one line each, drawn smaller rather than wrapped where a language runs long.
     Object& facts = Picture(canvas, "Facts", {40, 535, 1000, 90}, "PanelDark").Owner();
-    manager.manaLength = &Label(facts, "ManaLength", {10, 10, 340, 70}, "", 32, colour::kLight);
-    manager.mapSize = &Label(facts, "MapSize", {350, 10, 300, 70}, "", 32, colour::kLight);
-    manager.chapterFatigue = &Label(facts, "Fatigue", {650, 10, 340, 70}, "", 32, colour::kLight);
+    manager.manaLength = &Label(facts, "ManaLength", {10, 10, 380, 70}, "", 32, colour::kLight);
+    manager.mapSize = &Label(facts, "MapSize", {400, 10, 340, 70}, "", 32, colour::kLight);
+    manager.chapterFatigue = &Label(facts, "Fatigue", {750, 10, 240, 70}, "", 32, colour::kLight);
+    for (engine::Text* fact : {manager.manaLength.Get(), manager.mapSize.Get(), manager.chapterFatigue.Get()}) fact->wrap = false;
 
     Object& info = Picture(canvas, "Info", {40, 1520, 1000, 260}, "Panel").Owner();
     manager.StageName = &Label(info, "StageName", {30, 10, 940, 70}, "", 46, colour::kInk);
-    manager.Explaination = &Label(info, "Explaination", {30, 80, 560, 170}, "", 34, colour::kInk, engine::Text::Align::Left);
-    manager.Explaination2 = &Label(info, "Explaination2", {600, 80, 380, 170}, "", 34, colour::kInk, engine::Text::Align::Left);
+    manager.Explaination = &Label(info, "Explaination", {30, 80, 440, 170}, "", 34, colour::kInk, engine::Text::Align::Left);
+    manager.Explaination2 = &Label(info, "Explaination2", {490, 80, 480, 170}, "", 34, colour::kInk, engine::Text::Align::Left);
 
     engine::Button& start = Tappable(canvas, "GameStartButton", {620, 1795, 420, 115}, "ButtonGreen");
     Picture(start.Owner(), "Icon", {165, 12, 90, 90}, "IconPlay");

@@ -20,7 +20,7 @@ void BuildCreditScene(engine::World& world) {
     auto& animator = picture.Owner().AddComponent<engine::Animator>();
     animator.triggerClips["Open"] = engine::AnimationClip::Fade(0.0f, 1.0f, 1.2f);
     animator.triggerClips["Close"] = engine::AnimationClip::Fade(1.0f, 0.0f, 1.2f);
-    engine::Text& words = Label(picture.Owner(), "Caption", {90, 420, 900, 1080}, "", 52, colour::kLight);
+    engine::Text& words = Label(picture.Owner(), "Caption", {40, 420, 1000, 1080}, "", 44, colour::kLight);
 
     auto& credits = world.CreateObject("Credits").AddComponent<CreditManager>();
     credits.backgroundImage = &picture;

@@ -28,7 +28,7 @@ constexpr engine::Text::Align C = engine::Text::Align::Centre;
 constexpr engine::Text::Align R = engine::Text::Align::Right;
 
 constexpr TextPlace kPlaces[ResultUIManager::kTexts] = {
-    {{40, 30, 880, 110}, 64, C},    // 0 title
+    {{180, 30, 600, 110}, 64, C},   // 0 title, between the crown or padlock and its mirror place
     {{40, 140, 880, 70}, 42, C},    // 1 the stage
     {{60, 240, 400, 70}, 40, L},    // 2 reward label
     {{460, 240, 200, 70}, 40, R},   // 3 base reward
@@ -75,6 +75,7 @@ void BuildResultPanel(engine::World&, Object& canvas, RewardManager& reward, Plu
     for (int k = 0; k < ResultUIManager::kTexts; ++k)
         results.texts[k] = &Label(panel, "Text" + std::to_string(k), kPlaces[k].rect, "", kPlaces[k].size, colour::kInk,
                                   kPlaces[k].align);
+    results.texts[0]->wrap = false;  // one line, drawn smaller where a language runs long
     results.particles[0] = &Picture(panel, "Success", {40, 20, 130, 130}, "Crown").Owner();
     results.particles[1] = &Picture(panel, "Failure", {40, 20, 130, 130}, "Lock").Owner();
     results.CharacterImg = &Picture(panel, "Character", {40, 820, 220, 330}, "Character0");

@@ -43,6 +43,15 @@ Object& ScreenMark(Object& layer, const char* name, Rect target) {
     return Hidden(guide);
 }
 
+// The mark on the first region of the region map: the hand points from the region's left
+// half, so that it reaches down between the regions' numbers rather than over the fourth.
+Object& RegionMark(Object& layer, Rect region) {
+    Object& guide = Miniature(layer, "RegionMark");
+    Glow(guide, "Frame", region, kHandOnScreen * 0.06f);
+    GuideHand(guide, {region.x + region.w * 0.25f, region.y + region.h * 0.6f}, kHandOnScreen);
+    return Hidden(guide);
+}
+
 // A guide the player taps: it lies over what it points at and runs one of the exercise's actions.
 Object& TappedGuide(Object& layer, const char* name, Rect target, TutorialTwoManager& steps, int action) {
     engine::Ref<TutorialTwoManager> machine = &steps;
@@ -90,7 +99,7 @@ std::vector<engine::Ref<Object>> AddGuides(Object& layer, Object& overlay, const
         &ScreenMark(layer, "GameMark", {190, 800, 700, 230}),
         &ScreenMark(layer, "StatsMark", {190, 1080, 700, 190}),
         &ScreenMark(layer, "ShopMark", {190, 1320, 700, 190}),
-        &ScreenMark(layer, "RegionMark", {60, 560, 460, 300}),
+        &RegionMark(layer, {60, 560, 460, 300}),
         &ScreenMark(layer, "VillageMark", {290, 1795, 500, 115}),
         &TappedGuide(layer, "WizardCellGuide", board.cells[0], steps, Steps::kPickWizardCell),
         &TappedGuide(layer, "WizardBuildGuide", board.constructors, steps, Steps::kBuildWizardCell),

@@ -38,7 +38,8 @@ Object& DialogButton(Object& canvas, const Object& box, float width) {
     engine::Button& button = layout::Tappable(canvas, "DialogButton", {box.rect.x, box.rect.y, width, box.rect.h}, "");
     Object& object = button.Owner();
     object.RequireComponent<engine::Image>().color = engine::Color::Clear();
-    tutorial_parts::GuideHand(object, {width * 0.6f, box.rect.h * 0.6f}, 170.0f);
+    // Under the second line of the words, so that the hand leaves two lines clear.
+    tutorial_parts::GuideHand(object, {width * 0.6f, box.rect.h * 0.66f}, 170.0f);
     object.SetActive(false);
     return object;
 }

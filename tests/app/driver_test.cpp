@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include "engine/utf8.h"
+#include "support/driver_tree.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -113,6 +114,28 @@ TEST(ScriptedDriver, TheTreeTellsWhichCharactersNoFontCanDrawWithoutAWindow) {
     ASSERT_EQ(answers.size(), 4u);
     EXPECT_TRUE(Has(answers[2], R"x("picture":"ButtonGreen","text":null,"missing":null,)x")) << answers[2];
     EXPECT_TRUE(Has(answers[2], R"x("text":"▶","missing":"",)x")) << answers[2];
+}
+
+TEST(ScriptedDriver, TheTreeGivesEachTextItsLinesAndInkWithoutAWindow) {
+    const auto answers = Drive({"set NowLanguage text English", "set NowChapter int 1", "set stage11 text True",
+                                "load ChooseStagerScene", "wait 1", "tap Canvas/Chapter1/Stage1", "tree Canvas/Facts",
+                                "tree Canvas/Info", "quit"});
+    ASSERT_EQ(answers.size(), 9u);
+    const auto facts = sandtown::testing::ParseTree(answers[6]);
+    const auto info = sandtown::testing::ParseTree(answers[7]);
+    ASSERT_TRUE(facts.contains("Canvas/Facts/MapSize") && info.contains("Canvas/Info/Explaination")) << answers[7];
+
+    EXPECT_TRUE(Has(answers[6], R"x("picture":"PanelDark","text":null,"missing":null,"lines":null,"ink":null,)x"));
+    const sandtown::testing::Node& size = facts.at("Canvas/Facts/MapSize");
+    EXPECT_EQ(size.lines, std::vector<std::string>{"Map Size : 10 X 10"});
+    ASSERT_TRUE(size.ink);
+    const auto [x, y, w, h] = *size.ink;
+    EXPECT_TRUE(x > size.rect[0] && y > size.rect[1] && x + w < size.rect[0] + size.rect[2] &&
+                y + h < size.rect[1] + size.rect[3])
+        << answers[6];
+    EXPECT_GT(w, 150.0f) << "the ink covers the drawn glyphs";
+    EXPECT_EQ(info.at("Canvas/Info/Explaination").lines,
+              (std::vector<std::string>{"Mana Streams : 4", "Areas : 1", "Monsters : 0"}));
 }
 
 TEST(ScriptedDriver, ScreenshotsWorkWithoutAWindow) {

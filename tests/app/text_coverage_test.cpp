@@ -65,8 +65,9 @@ TEST(TextCoverage, EveryTextOfTheScreensHasAGlyphForEachCharacter) {
         testing::GameWorld game;
         game.StoriesAlreadySeen();
         engine::sdl::FontCoverage coverage;
-        ScriptDriver driver(game.world, {}, {},
-                            [&coverage](const engine::Text& text) { return coverage.Missing(text.font, text.text); });
+        ScriptDriver::TextViews texts;
+        texts.missingGlyphs = [&coverage](const engine::Text& text) { return coverage.Missing(text.font, text.text); };
+        ScriptDriver driver(game.world, {}, {}, texts);
         for (const Visit& visit : kVisits) {
             SCOPED_TRACE(std::string(kLanguages[language]) + ": " + visit.screens);
             driver.Execute(std::string("set NowLanguage text ") + kLanguages[language]);

@@ -33,6 +33,13 @@ TEST(LineBreaking, BreaksAtBlanksAndBetweenIdeographsButKeepsPunctuationAttached
         {"終了しますか？", 6, {"終了します", "か？"}},                  // no line starts with ？
         {"再抽選します。", 6, {"再抽選しま", "す。"}},
         {"ab「派遣」", 3, {"ab", "「派", "遣」"}},                      // nor ends with 「
+        {"ジャンプッ", 2, {"ジャ", "ン", "プッ"}},                      // nor starts with a small kana
+        {"あいうメーター", 4, {"あいう", "メーター"}},                  // nor with ー
+        {"ああ人々", 3, {"ああ", "人々"}},                              // nor with 々
+        {"Récompense de base : 569", 19, {"Récompense de", "base : 569"}},  // the blank before a mark holds
+        {"上げます。消耗：100", 8, {"上げます。消", "耗：100"}},       // a number keeps its label's colon
+        {"3個所有中", 2, {"3個", "所有", "中"}},
+        {"マナストーン25個", 6, {"マナストーン", "25個"}},
         {"", 10, {""}},
         {"one\n\ntwo", 10, {"one", "", "two"}},
     };
@@ -50,6 +57,7 @@ TEST(LineBreaking, SaysWhenAWordHadToBeCut) {
         {"Rassemblement des éclaireurs", 13, false},
         {"Rassemblement des éclaireurs", 12, true},
         {"調査団を派遣", 2, false},  // ideographs break anywhere
+        {"Prêt ? Oui", 5, true},     // rather than open a line with "?"
         {"", 1, false},
     };
     for (const auto& test : cases) {

@@ -9,12 +9,15 @@
 namespace engine::sdl {
 
 FontLibrary::FontLibrary() {
-    if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("the text engine did not start: ") + TTF_GetError());
+    // The text engine counts its starts and stops: each library has its own pair, so that
+    // one library's end leaves another's fonts open.
+    started_ = TTF_Init() == 0;
+    if (!started_) Log::Error(std::string("the text engine did not start: ") + TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
     for (auto& [key, font] : open_) TTF_CloseFont(font);
-    TTF_Quit();
+    if (started_) TTF_Quit();
 }
 
 _TTF_Font* FontLibrary::Get(const FontFace& face, int pixelSize) {

@@ -28,6 +28,7 @@ private:
     FontCoverage coverage_;
     std::map<std::tuple<std::string, int, int>, _TTF_Font*> open_;  // by path, index, size
     std::set<FontFace> unopenable_;
+    bool started_ = false;
 };
 
 }  // namespace engine::sdl

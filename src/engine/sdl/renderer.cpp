@@ -7,15 +7,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/camera.h"
+#include "engine/text_layout.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
 namespace engine::sdl {
 namespace {
 
-constexpr float kCanvasWidth = 1080.0f;
-constexpr float kCanvasHeight = 1920.0f;
 // How long a clicked button keeps its pressed look.
 constexpr double kPressedSeconds = 0.12;
 
@@ -38,41 +36,18 @@ float Hash01(std::uint32_t seed) {
 Renderer::Renderer(SDL_Renderer* renderer, World& world)
     : renderer_(renderer), world_(world), sprites_(renderer, world.GetResources()), texts_(renderer, fonts_) {}
 
-Vec2 Renderer::ToCanvas(Vec2 outputPoint) const {
-    const float scale = canvasArea_.w / kCanvasWidth;
-    if (scale <= 0.0f) return {-1.0f, -1.0f};
-    return {(outputPoint.x - canvasArea_.x) / scale, (outputPoint.y - canvasArea_.y) / scale};
-}
-
-Rect Renderer::ToOutput(const Rect& r) const {
-    // Whole pixels, edges rounded on their own: neighbouring cells meet without seams.
-    const float scale = canvasArea_.w / kCanvasWidth;
-    const float left = std::round(canvasArea_.x + r.x * scale), top = std::round(canvasArea_.y + r.y * scale);
-    const float right = std::round(canvasArea_.x + (r.x + r.w) * scale);
-    const float bottom = std::round(canvasArea_.y + (r.y + r.h) * scale);
-    return {left, top, right - left, bottom - top};
-}
+Vec2 Renderer::ToCanvas(Vec2 outputPoint) const { return output_.ToCanvas(outputPoint); }
 
 void Renderer::Draw() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};
-    if (const auto* camera = world_.FindObjectOfType<Camera>()) {
-        viewport = camera->viewport;
-    } else {
-        // Without a camera the canvas is fitted the same way, centred.
-        const float fit = std::min(width / kCanvasWidth, height / kCanvasHeight);
-        viewport = {(1.0f - kCanvasWidth * fit / width) / 2.0f, (1.0f - kCanvasHeight * fit / height) / 2.0f,
-                    kCanvasWidth * fit / width, kCanvasHeight * fit / height};
-    }
-    // The viewport's y counts from the bottom of the window.
-    canvasArea_ = {viewport.x * width, (1.0f - viewport.y - viewport.h) * height, viewport.w * width,
-                   viewport.h * height};
+    output_ = CanvasOutput::Of(world_, width, height);
+    const Rect& canvasArea = output_.area;
 
     SDL_SetRenderDrawColor(renderer_, 24, 20, 18, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect clip{static_cast<int>(std::lround(canvasArea_.x)), static_cast<int>(std::lround(canvasArea_.y)),
-                        static_cast<int>(std::lround(canvasArea_.w)), static_cast<int>(std::lround(canvasArea_.h))};
+    const SDL_Rect clip{static_cast<int>(std::lround(canvasArea.x)), static_cast<int>(std::lround(canvasArea.y)),
+                        static_cast<int>(std::lround(canvasArea.w)), static_cast<int>(std::lround(canvasArea.h))};
     SDL_RenderSetClipRect(renderer_, &clip);
 
     canvasClip_ = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
@@ -139,7 +114,7 @@ void Renderer::DrawObject(const Object& object, Look look) {
         // A mask (a scroll view's window, say) shows its children only inside its own rectangle.
         SDL_Rect outer;
         SDL_RenderGetClipRect(renderer_, &outer);
-        const Rect window = ToOutput(area);
+        const Rect window = output_.ToOutput(area);
         const SDL_Rect own{static_cast<int>(std::lround(window.x)), static_cast<int>(std::lround(window.y)),
                            static_cast<int>(std::lround(window.w)), static_cast<int>(std::lround(window.h))};
         SDL_Rect inner;
@@ -157,7 +132,7 @@ void Renderer::DrawObject(const Object& object, Look look) {
 bool Renderer::CouldCover(const Image& image, const Rect& area, float alpha) const {
     if (insideMasks_ > 0 || image.sprite.Empty() || image.fill != Image::Fill::None) return false;
     if (Channel(image.color.a * alpha) < 255) return false;
-    const Rect out = ToOutput(area);
+    const Rect out = output_.ToOutput(area);
     return out.x <= canvasClip_.x && out.y <= canvasClip_.y && out.x + out.w >= canvasClip_.x + canvasClip_.w &&
            out.y + out.h >= canvasClip_.y + canvasClip_.h;
 }
@@ -176,7 +151,7 @@ void Renderer::DrawImage(const Image& image, const Rect& area, float alpha, bool
     const Color& c = image.color;
     const float a = c.a * alpha;
     if (a <= 0.0f || area.w <= 0.0f || area.h <= 0.0f) return;
-    Rect out = ToOutput(area);
+    Rect out = output_.ToOutput(area);
 
     if (image.sprite.Empty()) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -233,7 +208,7 @@ void Renderer::DrawImage(const Image& image, const Rect& area, float alpha, bool
     }
     // Nine slices: corners keep their size (as drawn at the canvas scale), edges stretch.
     const int b = sprite.sliceBorder;
-    const float scale = canvasArea_.w / kCanvasWidth;
+    const float scale = output_.Scale();
     const float d = std::min({b * scale, out.w / 2.0f, out.h / 2.0f});
     const int sx[4] = {0, b, sprite.width - b, sprite.width};
     const int sy[4] = {0, b, sprite.height - b, sprite.height};
@@ -253,23 +228,14 @@ void Renderer::DrawText(const Text& text, const Rect& area, float scale, float a
     const Color& c = text.color;
     const float a = c.a * alpha;
     if (text.text.empty() || a <= 0.0f) return;
-    const Rect out = ToOutput(area);
-    const int pixelSize = static_cast<int>(std::lround(text.fontSize * scale * canvasArea_.w / kCanvasWidth));
-    const TextTextures::Rendered rendered =
-        texts_.Get(text, pixelSize, static_cast<int>(std::lround(out.w)), static_cast<int>(std::lround(out.h)));
+    const TextPlace place = PlaceText(text, area, scale, output_);
+    const TextTextures::Rendered rendered = texts_.Get(text, place.pixelSize, static_cast<int>(std::lround(place.box.w)),
+                                                       static_cast<int>(std::lround(place.box.h)));
     if (!rendered.texture) return;
     SDL_SetTextureColorMod(rendered.texture, Channel(c.r), Channel(c.g), Channel(c.b));
     SDL_SetTextureAlphaMod(rendered.texture, Channel(a));
-
-    using A = Text::Align;
-    const A align = text.alignment;
-    float x = out.x + (out.w - rendered.width) / 2.0f;
-    if (align == A::TopLeft || align == A::Left || align == A::BottomLeft) x = out.x;
-    if (align == A::TopRight || align == A::Right || align == A::BottomRight) x = out.x + out.w - rendered.width;
-    float y = out.y + (out.h - rendered.height) / 2.0f;
-    if (align == A::TopLeft || align == A::Top || align == A::TopRight) y = out.y;
-    if (align == A::BottomLeft || align == A::Bottom || align == A::BottomRight) y = out.y + out.h - rendered.height;
-    const SDL_FRect destination{std::round(x), std::round(y), static_cast<float>(rendered.width),
+    const Vec2 origin = BlockOrigin(text, place.box, rendered.width, rendered.height);
+    const SDL_FRect destination{origin.x, origin.y, static_cast<float>(rendered.width),
                                 static_cast<float>(rendered.height)};
     SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &destination);
 }
@@ -298,7 +264,7 @@ void Renderer::DrawParticles(const ParticleSystem& particles, const Rect& area, 
         const Color tint{low.r + (high.r - low.r) * mix, low.g + (high.g - low.g) * mix, low.b + (high.b - low.b) * mix,
                          (low.a + (high.a - low.a) * mix) * alpha * (1.0f - life)};
         if (tint.a <= 0.0f) continue;
-        const SDL_FRect destination = ToFRect(ToOutput(puffRect));
+        const SDL_FRect destination = ToFRect(output_.ToOutput(puffRect));
         if (puff.texture) {
             SDL_SetTextureColorMod(puff.texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
             SDL_SetTextureAlphaMod(puff.texture, Channel(tint.a));

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/canvas_output.h"
 #include "engine/geometry.h"
 #include "engine/sdl/font_library.h"
 #include "engine/sdl/sprite_textures.h"
@@ -58,14 +59,13 @@ private:
     void DrawImage(const Image& image, const Rect& area, float alpha, bool pressed);
     void DrawText(const Text& text, const Rect& area, float scale, float alpha);
     void DrawParticles(const ParticleSystem& particles, const Rect& area, float alpha);
-    Rect ToOutput(const Rect& canvasRect) const;
 
     SDL_Renderer* renderer_;
     World& world_;
     FontLibrary fonts_;
     SpriteTextures sprites_;
     TextTextures texts_;
-    Rect canvasArea_;
+    CanvasOutput output_;  // as of the last frame drawn
     Rect canvasClip_;  // the canvas area in whole output pixels
     Pass pass_ = Pass::Paint;
     int drawing_ = 0;       // the drawings of this pass so far, in tree order

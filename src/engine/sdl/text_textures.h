@@ -1,13 +1,10 @@
-// Rendered texts: laid out with wrapping, line breaks and alignment, shrunk to fit their
-// rectangle when they must, and kept while they are drawn.
+// Rendered texts, laid out as engine/text_layout decides and kept while they are drawn.
 #pragma once
 
 #include <cstdint>
-#include <list>
 #include <map>
-#include <string>
-#include <tuple>
 
+#include "engine/sdl/text_block.h"
 #include "engine/ui.h"
 
 struct SDL_Renderer;
@@ -37,7 +34,6 @@ public:
     void EndFrame();
 
 private:
-    using Key = std::tuple<std::string, std::string, int, int, int, int, int>;
     struct Entry {
         Rendered rendered;
         std::uint64_t lastUse = 0;
@@ -46,7 +42,7 @@ private:
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
-    std::map<Key, Entry> entries_;
+    std::map<TextBlockKey, Entry> entries_;
     std::uint64_t frame_ = 0;
 };
 
