@@ -15,6 +15,7 @@
 #include "app/profile_directory.h"
 #include "engine/log.h"
 #include "engine/picture_cache.h"
+#include "support/temp_folder.h"
 
 namespace sandtown {
 namespace {
@@ -84,9 +85,8 @@ TEST(ProfileDirectory, OnlyAbsoluteFoldersCount) {
 }
 
 TEST(ProfileDirectory, WithoutAUsableHomeTheProgramAsksForAProfileAndMakesNothing) {
-    std::string pattern = (fs::path(::testing::TempDir()) / "sandtown-no-home-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const testing::TempFolder folder;
+    const fs::path& dir = folder.Path();
     fs::create_directory(dir / "here");
     const std::string command = "cd '" + (dir / "here").string() +
                                 "' && env -u HOME -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY " + SANDTOWN_BINARY +
@@ -98,7 +98,6 @@ TEST(ProfileDirectory, WithoutAUsableHomeTheProgramAsksForAProfileAndMakesNothin
     EXPECT_NE(errors.find("HOME"), std::string::npos) << errors;
     EXPECT_NE(errors.find("--profile"), std::string::npos) << errors;
     EXPECT_TRUE(fs::is_empty(dir / "here")) << "no profile in the working folder";
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -14,9 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using sandtown::testing::ReadBytes;
 
 enum class Odd { Fifo, Folder, LinkToNothing, LinkToADevice };
 
@@ -34,19 +38,10 @@ fs::file_type TypeAt(const fs::path& path) {
     return fs::symlink_status(path, error).type();
 }
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class ProfileFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "sandtown-profile-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Starts the program on `profile` for a frame; its exit status, 137 when it had to be
     // killed because it did not end within a minute.
@@ -60,7 +55,8 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path dir;
+    sandtown::testing::TempFolder folder;
+    const fs::path dir = folder.Path();
 };
 
 TEST_F(ProfileFilesTest, AnythingButARegularFileIsNeverWaitedOnAndMovedAsideAsDamaged) {

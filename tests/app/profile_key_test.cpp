@@ -20,6 +20,8 @@
 #include "foundation/character_record.h"
 #include "foundation/character_script.h"
 #include "foundation/variable_manager.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace sandtown {
 namespace {
@@ -28,26 +30,16 @@ namespace fs = std::filesystem;
 
 constexpr const char* kOtherKey = "Zz9yXw8vUt7sRq6pOn5mLk4jIh3gFe2d";
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 class ProfileKeyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ::unsetenv("SANDTOWN_KEY");
-        std::string pattern = (fs::path(::testing::TempDir()) / "sandtown-profile-key-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
         profile = dir / "profile";
     }
-    void TearDown() override {
-        ::unsetenv("SANDTOWN_KEY");
-        fs::remove_all(dir);
-    }
+    void TearDown() override { ::unsetenv("SANDTOWN_KEY"); }
 
     // A profile past its first run, with a record changed from the roster; remembers its key
     // and its six record texts. Made with the key file, or with `setting` as SANDTOWN_KEY.
@@ -114,7 +106,8 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path dir;
+    testing::TempFolder folder;
+    const fs::path dir = folder.Path();
     fs::path profile;
     std::string key;
     std::vector<std::string> records;

@@ -19,20 +19,18 @@
 #include "engine/sqlite_preferences.h"
 #include "foundation/cipher_key_check.h"
 #include "foundation/variable_manager.h"
+#include "support/file_bytes.h"
 #include "support/program_child.h"
+#include "support/temp_folder.h"
 
 namespace sandtown {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::Child;
+using testing::ReadBytes;
 
 constexpr const char* kRefused = "another running game holds the profile ";
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class ProfileLockTest : public ::testing::Test {
 protected:
@@ -41,12 +39,8 @@ protected:
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
         ::unsetenv("SANDTOWN_KEY");
-        std::string pattern = (fs::path(::testing::TempDir()) / "sandtown-profile-lock-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
         profile = dir / "profile";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Every file of the profile with its bytes (a link with its target, a folder as one).
     std::map<std::string, std::string> Snapshot() const {
@@ -64,7 +58,8 @@ protected:
     }
     std::string Arguments(const std::string& rest) const { return rest + " --profile '" + profile.string() + "'"; }
 
-    fs::path dir;
+    testing::TempFolder folder;
+    const fs::path dir = folder.Path();
     fs::path profile;
 };
 

@@ -16,16 +16,15 @@
 
 #include "engine/log.h"
 #include "engine/log_file.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using sandtown::testing::ReadBytes;
 
 // Standard error goes nowhere while it lives: the log file's lines are also written there.
 class QuietStandardError {
@@ -47,19 +46,14 @@ private:
 class LogFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "sandtown-log-file-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
         file = dir / "sandtown.log";
         Log::Drain();
     }
-    void TearDown() override {
-        Log::Drain();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { Log::Drain(); }
     fs::path Numbered(int number) const { return file.string() + "." + std::to_string(number); }
 
-    fs::path dir;
+    sandtown::testing::TempFolder folder;
+    const fs::path dir = folder.Path();
     fs::path file;
 };
 
