@@ -1,6 +1,7 @@
 // The failures the engine and the game raise. Callbacks that throw are caught by the engine.
 #pragma once
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
@@ -39,6 +40,25 @@ public:
 class IndexError : public std::out_of_range {
 public:
     using std::out_of_range::out_of_range;
+};
+
+// Why a file of the profile could not be written: no room left on the disk (or in the user's
+// quota), or the file cannot be written at all (read-only, no permission, an I/O error).
+enum class WriteFailure { DiskFull, CannotWrite };
+
+inline WriteFailure WriteFailureOf(int systemError) {
+    return systemError == ENOSPC || systemError == EDQUOT ? WriteFailure::DiskFull : WriteFailure::CannotWrite;
+}
+
+// A write that did not reach the disk for a reason outside the game: the same write may well
+// succeed later, once there is room again or the file can be written.
+class WriteError : public std::runtime_error {
+public:
+    WriteError(const std::string& message, WriteFailure failure) : std::runtime_error(message), failure_(failure) {}
+    WriteFailure Failure() const { return failure_; }
+
+private:
+    WriteFailure failure_;
 };
 
 }  // namespace engine

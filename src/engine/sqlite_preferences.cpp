@@ -448,16 +448,39 @@ std::optional<PreferenceValue> SqlitePreferenceStore::Get(std::string_view key) 
 
 namespace {
 
+// Whether a failed write says something about the disk or the file rather than the write
+// itself, so that the same write may succeed later.
+std::optional<WriteFailure> StorageFailure(const Connection& db, int code) {
+    switch (code & 0xFF) {
+        case SQLITE_FULL: return WriteFailure::DiskFull;
+        // The system's own error says whether these came from a full disk.
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN: return WriteFailureOf(sqlite3_system_errno(db.handle));
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_CORRUPT: return WriteFailure::CannotWrite;
+        default: return std::nullopt;
+    }
+}
+
 // Steps a write statement to completion; on failure the statement is left ready for reuse and
-// SQLite's message is thrown. Autocommit means SQLITE_DONE is the commit.
+// SQLite's message is thrown, as a WriteError when the disk or the file is at fault.
+// Autocommit means SQLITE_DONE is the commit.
 void RunWrite(const Connection& db, sqlite3_stmt* statement, const std::filesystem::path& file) {
     const int code = sqlite3_step(statement);
-    std::string message = code == SQLITE_DONE ? std::string() : db.Message();
+    if (code == SQLITE_DONE) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return;
+    }
+    const std::string message = "preferences: could not write " + file.string() + ": " + db.Message();
+    const std::optional<WriteFailure> failure = StorageFailure(db, code);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (code != SQLITE_DONE) {
-        throw std::runtime_error("preferences: could not write " + file.string() + ": " + message);
-    }
+    if (failure) throw WriteError(message, *failure);
+    throw std::runtime_error(message);
 }
 
 void BindOrThrow(const Connection& db, sqlite3_stmt* statement, int code,

@@ -12,7 +12,8 @@
 namespace engine {
 
 // Reads are served from memory; every write is committed to the file before it returns
-// (write-ahead log), so a write survives the process being killed right after it.
+// (write-ahead log), so a write survives the process being killed right after it. A write
+// that fails throws, a WriteError when the disk or the file is at fault (full, read-only).
 // A file that cannot be read as a preference store, or is no regular file (a FIFO, a folder,
 // a link to nothing), is moved aside, never deleted, and the store starts empty; the log says
 // where the old file went.

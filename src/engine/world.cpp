@@ -25,6 +25,8 @@ World::World()
 World::~World() {
     // The advert events stop first: their listeners are about to go.
     rewardedVideos_.reset();
+    // The store's last try at its kept writes comes after the objects are gone.
+    saves_.SetListener({});
     // Free in tree order without calling back into game code that may expect a live world.
     for (auto& root : roots_) root->MarkDestroyed();
     components_.clear();
@@ -236,6 +238,7 @@ void World::Step(float frameTime) {
     FlushStarts();
     rewardedVideos_->Tick(time_);
     gameServices_.Tick();
+    saves_.Tick(time_);
     RunUpdates();
     scheduler_.Tick(time_, frameTime,
                     [this](Component& owner, const char* what, const std::function<void()>& call) {

@@ -18,6 +18,7 @@
 #include "engine/preferences.h"
 #include "engine/resources.h"
 #include "engine/rewarded_video.h"
+#include "engine/save_health.h"
 #include "engine/scenes.h"
 #include "engine/scheduler.h"
 
@@ -136,6 +137,9 @@ public:
     void SetScreenSize(int width, int height);
 
     // --- services ---
+    // Whether the saves of the store and the profile's files reach the disk; its retries run
+    // each frame before the updates.
+    SaveHealth& Saves() { return saves_; }
     PreferenceStore& Prefs() { return *prefs_; }
     void SetPrefs(std::unique_ptr<PreferenceStore> store) { prefs_ = std::move(store); }
     Scheduler& GetScheduler() { return scheduler_; }
@@ -199,6 +203,7 @@ private:
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
 
+    SaveHealth saves_;  // before everything that saves, so that it outlives them
     std::unique_ptr<PreferenceStore> prefs_;
     Scheduler scheduler_;
     Resources resources_;
