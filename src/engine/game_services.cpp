@@ -1,7 +1,9 @@
 #include "engine/game_services.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <sstream>
@@ -14,6 +16,7 @@
 #include "engine/regular_file.h"
 #include "engine/sync_to_disk.h"
 #include "engine/trim.h"
+#include "engine/world.h"
 
 namespace engine {
 namespace {
@@ -33,7 +36,12 @@ std::optional<std::pair<std::string, std::int64_t>> ReadBoardLine(std::string_vi
 
 }  // namespace
 
+GameServices::~GameServices() {
+    if (storage_) world_.Saves().Forget(storage_->string());
+}
+
 void GameServices::SetStorage(std::filesystem::path file) {
+    if (storage_) world_.Saves().Forget(storage_->string());
     storage_ = std::move(file);
     LoadBoards();
 }
@@ -135,24 +143,32 @@ bool GameServices::SaveBoards() const {
     // new ones.
     const std::filesystem::path next = storage_->string() + ".new";
     {
+        errno = 0;
         std::ofstream out(next, std::ios::trunc);
         for (const auto& [id, score] : boards_) out << id << ' ' << score << '\n';
         for (const std::string& line : unreadLines_) out << line << '\n';
         out.flush();
         if (!out) {
-            Log::Error("game services: cannot write " + next.string());
-            return false;
+            const int error = errno;
+            return Unsaved(WriteFailureOf(error),
+                           "game services: cannot write " + next.string() + (error ? ": " + std::string(std::strerror(error)) : ""));
         }
     }
-    if (!SyncToDisk(next)) return false;
+    if (!SyncToDisk(next)) return Unsaved(WriteFailure::CannotWrite, "game services: cannot write " + next.string() + " to the disk");
     std::error_code error;
     std::filesystem::rename(next, *storage_, error);
     if (error) {
-        Log::Error("game services: cannot replace " + storage_->string() + ": " + error.message());
-        return false;
+        return Unsaved(WriteFailureOf(error.value()), "game services: cannot replace " + storage_->string() + ": " + error.message());
     }
     SyncToDisk(storage_->parent_path());
+    world_.Saves().Written(storage_->string());
     return true;
+}
+
+bool GameServices::Unsaved(WriteFailure failure, const std::string& detail) const {
+    // The boards stay in memory, and are written whole again by the retry.
+    world_.Saves().Failed(storage_->string(), failure, detail, [this] { SaveBoards(); });
+    return false;
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/errors.h"
+
 namespace engine {
 
 class World;
@@ -28,6 +30,9 @@ public:
     using LeaderboardView = std::function<void(World& world, const std::map<std::string, std::int64_t>& boards)>;
 
     explicit GameServices(World& world) : world_(world) {}
+    ~GameServices();
+    GameServices(const GameServices&) = delete;
+    GameServices& operator=(const GameServices&) = delete;
 
     // Where the boards are kept; without a file they live in memory only.
     void SetStorage(std::filesystem::path file);
@@ -55,7 +60,9 @@ public:
 private:
     void Answer(ResultHandler handler, bool success);
     void LoadBoards();
+    // Reports to the save health whether the boards reached their file.
     bool SaveBoards() const;
+    bool Unsaved(WriteFailure failure, const std::string& detail) const;
 
     World& world_;
     std::optional<std::filesystem::path> storage_;
