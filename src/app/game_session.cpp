@@ -19,7 +19,7 @@ GameSession::GameSession(const std::filesystem::path& profileDirectory, const St
 GameSession::GameSession(ProfileLock lock, const StoreWrapper& wrapStore) : lock_(std::move(lock)) {
     const std::filesystem::path& profileDirectory = lock_.Directory();
     // First, so that a profile that must be left as it is stops the session before anything else.
-    world_.SetPrefs(OpenProfileStore(profileDirectory, wrapStore));
+    world_.SetPrefs(OpenProfileStore(profileDirectory, world_.Saves(), wrapStore));
     GameSettings::Current() = GameSettings::From(engine::Settings::FromFile(profileDirectory / GameSettings::kFileName));
     world_.RewardedVideos().Configure(GameSettings::Current().rewardedVideos);
     world_.Services().SetSignInAnswer(GameSettings::Current().signInSucceeds);

@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/move_aside.h"
+#include "engine/pending_writes_store.h"
 #include "engine/sqlite_preferences.h"
 #include "foundation/cipher_key.h"
 #include "foundation/cipher_key_check.h"
@@ -46,20 +47,35 @@ std::string SetAsideCopiesTheKeyReads(const fs::path& profileDirectory, const st
     return ". " + whoseKey + " does read the set-aside " + (copies.size() == 1 ? "store " : "stores ") + list;
 }
 
-std::unique_ptr<engine::PreferenceStore> OpenStore(const fs::path& file, const StoreWrapper& wrap) {
-    auto store = std::make_unique<engine::SqlitePreferenceStore>(file);
-    if (!wrap) return store;
-    return wrap(std::move(store));
+// The writes that the disk refuses are kept in memory and retried, so the game plays on.
+std::unique_ptr<engine::PreferenceStore> OpenStore(const fs::path& file, const StoreWrapper& wrap, engine::SaveHealth& saves) {
+    std::unique_ptr<engine::PreferenceStore> store = std::make_unique<engine::SqlitePreferenceStore>(file);
+    if (wrap) store = wrap(std::move(store));
+    return std::make_unique<engine::PendingWritesStore>(std::move(store), saves, file.string());
+}
+
+// Without its key file the next start cannot read what this run saves, so a key file that
+// cannot be written yet (a full disk) is tried again until it is.
+void SaveKeyFile(const fs::path& profileDirectory, const std::string& key, engine::SaveHealth& saves) {
+    const std::string place = CipherKeyFile(profileDirectory).string();
+    try {
+        WriteCipherKeyFile(profileDirectory, key);
+        saves.Written(place);
+    } catch (const engine::WriteError& error) {
+        saves.Failed(place, error.Failure(), error.what(),
+                     [profileDirectory, key, &saves] { SaveKeyFile(profileDirectory, key, saves); });
+    }
 }
 
 }  // namespace
 
-std::unique_ptr<engine::PreferenceStore> OpenProfileStore(const fs::path& profileDirectory, const StoreWrapper& wrap) {
+std::unique_ptr<engine::PreferenceStore> OpenProfileStore(const fs::path& profileDirectory, engine::SaveHealth& saves,
+                                                          const StoreWrapper& wrap) {
     CipherKey key = ReadCipherKey(profileDirectory);
     VariableManager::SetCipherKey(key.text);
     const fs::path storeFile = profileDirectory / kStoreFileName;
     const fs::path keyFile = CipherKeyFile(profileDirectory);
-    std::unique_ptr<engine::PreferenceStore> store = OpenStore(storeFile, wrap);
+    std::unique_ptr<engine::PreferenceStore> store = OpenStore(storeFile, wrap, saves);
     CipherKeyFit fit = FitOfCipherKey(*store);
 
     if (fit == CipherKeyFit::Foreign) {
@@ -90,7 +106,7 @@ std::unique_ptr<engine::PreferenceStore> OpenProfileStore(const fs::path& profil
                            " (kept, to be put back with their key) and started a fresh profile" + copies);
         key = {NewCipherKey(), CipherKeySource::Made};
         VariableManager::SetCipherKey(key.text);
-        store = OpenStore(storeFile, wrap);
+        store = OpenStore(storeFile, wrap, saves);
         fit = CipherKeyFit::Fresh;
     }
 
@@ -100,7 +116,7 @@ std::unique_ptr<engine::PreferenceStore> OpenProfileStore(const fs::path& profil
                            "; the store held nothing protected, so it is kept under a new key");
     }
     if (key.source == CipherKeySource::Damaged || key.source == CipherKeySource::Made)
-        WriteCipherKeyFile(profileDirectory, key.text);
+        SaveKeyFile(profileDirectory, key.text, saves);
     if (fit == CipherKeyFit::Unchecked) engine::Log::Info("profile: the saved values decipher; a key check value was added");
     if (fit != CipherKeyFit::Checked) WriteCipherKeyCheck(*store);
     return store;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/preferences.h"
+#include "engine/save_health.h"
 
 namespace sandtown {
 
@@ -21,10 +22,12 @@ namespace sandtown {
 // (never deleted), and a fresh profile starts under a new key; a damaged key file beside a
 // store with nothing protected in it is moved aside alone.
 // A profile whose key fits but that has no check value yet is given one.
+// A write of the store or the key file that the disk refuses is reported to `saves` and kept
+// in memory, tried again until it lands, and the game plays on.
 // `wrap`, when given, wraps each store as it is opened, before anything is read or written
 // through it, so that the key check and every later write pass through the wrapper too.
 using StoreWrapper = std::function<std::unique_ptr<engine::PreferenceStore>(std::unique_ptr<engine::PreferenceStore>)>;
 std::unique_ptr<engine::PreferenceStore> OpenProfileStore(const std::filesystem::path& profileDirectory,
-                                                          const StoreWrapper& wrap = {});
+                                                          engine::SaveHealth& saves, const StoreWrapper& wrap = {});
 
 }  // namespace sandtown

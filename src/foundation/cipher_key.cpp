@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/crypto.h"
+#include "engine/errors.h"
 #include "engine/log.h"
 #include "engine/regular_file.h"
 #include "engine/sync_to_disk.h"
@@ -21,6 +22,10 @@ namespace {
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr const char* kKeyFileName = "cipher.key";
 
+engine::WriteError KeyFileError(const char* doing, const std::filesystem::path& file, int error) {
+    return engine::WriteError(doing + file.string() + ": " + std::strerror(error), engine::WriteFailureOf(error));
+}
+
 // The key is written whole into a private file beside the key file and then linked into
 // place, so a crash or a kill at any moment leaves either no key file or the whole key, never
 // an empty one; the folder is synced after, so a power cut does not take the link back.
@@ -28,18 +33,21 @@ constexpr const char* kKeyFileName = "cipher.key";
 void WriteKeyFile(const std::filesystem::path& file, const std::string& key) {
     std::string draft = file.string() + ".new-XXXXXX";
     const int fd = ::mkostemp(draft.data(), O_CLOEXEC);  // mode 0600
-    if (fd < 0) throw std::runtime_error("cannot create the key file " + file.string() + ": " + std::strerror(errno));
+    if (fd < 0) throw KeyFileError("cannot create the key file ", file, errno);
     const std::string content = key + "\n";
     const bool written = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
     const bool synced = ::fsync(fd) == 0;
+    const int writeError = errno;
     ::close(fd);
     const int linked = written && synced ? ::link(draft.c_str(), file.c_str()) : -1;
     const int linkError = errno;
     ::unlink(draft.c_str());
     engine::SyncToDisk(file.parent_path());
-    if (!written || !synced) throw std::runtime_error("cannot write the key file " + file.string());
-    if (linked != 0)
+    if (!written || !synced) throw KeyFileError("cannot write the key file ", file, writeError);
+    // A key file there already is no passing trouble of the disk.
+    if (linked != 0 && linkError == EEXIST)
         throw std::runtime_error("cannot create the key file " + file.string() + ": " + std::strerror(linkError));
+    if (linked != 0) throw KeyFileError("cannot create the key file ", file, linkError);
 }
 
 }  // namespace

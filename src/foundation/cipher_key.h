@@ -37,8 +37,8 @@ std::string NewCipherKey();
 // The profile's key file, whether it exists or not.
 std::filesystem::path CipherKeyFile(const std::filesystem::path& profileDirectory);
 
-// Creates the key file with mode 0600; throws std::runtime_error when one is there already or
-// it cannot be written.
+// Creates the key file with mode 0600; throws std::runtime_error when one is there already, and
+// engine::WriteError when it cannot be written (a full disk, a folder that cannot be written).
 void WriteCipherKeyFile(const std::filesystem::path& profileDirectory, const std::string& key);
 
 bool IsWellFormedCipherKey(std::string_view text);
