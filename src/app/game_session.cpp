@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/picture_cache.h"
 #include "foundation/game_settings.h"
+#include "foundation/save_notice.h"
 #include "foundation/variable_manager.h"
 #include "scenes/prefabs.h"
 #include "scenes/scene_list.h"
@@ -29,6 +30,7 @@ GameSession::GameSession(ProfileLock lock, const StoreWrapper& wrapStore) : lock
     world_.GetResources().UseCache(std::make_shared<const engine::PictureCache>(
         engine::PictureCache::DefaultDirectory() / "pictures", content::PictureDrawingVersion()));
     RegisterGamePrefabs(world_);
+    SaveNotice::Install(world_);
     engine::Log::Info("profile: " + profileDirectory.string());
 }
 

@@ -164,5 +164,8 @@ std::string LanguageManager::TutoExitText() const { return Text("TutoExitText");
 std::string LanguageManager::NotReady() const { return Text("NotReady"); }
 std::string LanguageManager::LeaderboardTitle() const { return Text("LeaderboardTitle"); }
 std::string LanguageManager::NoRecordYet() const { return Text("NoRecordYet"); }
+std::string LanguageManager::NotSaving() const { return Text("NotSaving"); }
+std::string LanguageManager::DiskFull() const { return Text("DiskFull"); }
+std::string LanguageManager::CannotSave() const { return Text("CannotSave"); }
 
 }  // namespace sandtown

@@ -145,6 +145,10 @@ public:
     std::string NotReady() const;
     std::string LeaderboardTitle() const;
     std::string NoRecordYet() const;
+    // The notice shown while saving fails, and its two reasons.
+    std::string NotSaving() const;
+    std::string DiskFull() const;
+    std::string CannotSave() const;
 
     // The story scene scripts (story_scripts.cpp), read in the language stored now: each
     // call makes a new array of the script's line count. Korean, English and Japanese fill

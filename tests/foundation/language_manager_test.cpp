@@ -187,6 +187,9 @@ const std::vector<TextCase>& AllTexts() {
         PLAIN(NotReady, "Coming Soon"),
         PLAIN(LeaderboardTitle, "Leaderboards"),
         PLAIN(NoRecordYet, "No records yet"),
+        PLAIN(NotSaving, "Progress is not being saved"),
+        PLAIN(DiskFull, "The disk is full."),
+        PLAIN(CannotSave, "The save file cannot be written."),
     };
     return cases;
 }
