@@ -27,7 +27,7 @@ void SaveHealth::Written(std::string_view place) {
     if (found == troubles_.end()) return;
     const std::optional<WriteFailure> before = Failing();
     troubles_.erase(found);
-    Log::Info("saving: " + std::string(place) + " is written again");
+    Log::Info("saving: " + std::string(place) + " is written now, after failing");
     Notify(before);
 }
 

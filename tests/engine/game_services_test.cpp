@@ -89,6 +89,27 @@ TEST_F(GameServicesTest, BoardLinesReadWithAnyBlanksAndTheRestIsKeptThroughARepo
     EXPECT_EQ(later.Boards(), boards);
 }
 
+TEST_F(GameServicesTest, ABoardFileThatCannotBeWrittenIsReportedAndWrittenOnceItCan) {
+    GameServices& services = world.Services();
+    services.SetStorage(file);
+    Activate(services);
+    EXPECT_EQ(Answer([&](auto done) { services.SignIn(done); }), true);
+    // A folder where the rewrite goes: the file cannot be written.
+    const std::filesystem::path draft = file.string() + ".new";
+    std::filesystem::create_directory(draft);
+    Log::Drain();
+    EXPECT_EQ(Answer([&](auto done) { services.ReportScore(120, "board", done); }), false);
+    EXPECT_EQ(Answer([&](auto done) { services.ReportScore(130, "board", done); }), false);
+    EXPECT_EQ(world.Saves().Failing(), WriteFailure::CannotWrite);
+    EXPECT_EQ(Log::Drain().size(), 1u) << "one line for the cause";
+
+    std::filesystem::remove(draft);
+    frames.RunSeconds(SaveHealth::kRetrySeconds + 0.1);
+    EXPECT_EQ(world.Saves().Failing(), std::nullopt);
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "board 130\n");
+}
+
 TEST_F(GameServicesTest, ARefusedSignInLeavesThePlayerOut) {
     GameServices& services = world.Services();
     services.SetSignInAnswer(false);
