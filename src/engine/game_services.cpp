@@ -37,7 +37,8 @@ std::optional<std::pair<std::string, std::int64_t>> ReadBoardLine(std::string_vi
 }  // namespace
 
 GameServices::~GameServices() {
-    if (storage_) world_.Saves().Forget(storage_->string());
+    if (storage_ && world_.Saves().Forget(storage_->string()))
+        Log::Error("game services: the game ends before the boards could be saved in " + storage_->string());
 }
 
 void GameServices::SetStorage(std::filesystem::path file) {

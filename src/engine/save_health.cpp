@@ -8,6 +8,10 @@
 
 namespace engine {
 
+SaveHealth::~SaveHealth() {
+    for (const auto& [place, trouble] : troubles_) Log::Error(place + ": the game ends before it could be saved");
+}
+
 void SaveHealth::Failed(std::string_view place, WriteFailure failure, std::string_view detail, Retry retry) {
     const std::optional<WriteFailure> before = Failing();
     auto found = troubles_.find(place);
@@ -31,12 +35,13 @@ void SaveHealth::Written(std::string_view place) {
     Notify(before);
 }
 
-void SaveHealth::Forget(std::string_view place) {
+bool SaveHealth::Forget(std::string_view place) {
     const auto found = troubles_.find(place);
-    if (found == troubles_.end()) return;
+    if (found == troubles_.end()) return false;
     const std::optional<WriteFailure> before = Failing();
     troubles_.erase(found);
     Notify(before);
+    return true;
 }
 
 std::optional<WriteFailure> SaveHealth::Failing() const {

@@ -21,13 +21,20 @@ public:
     using Retry = std::function<void()>;
     static constexpr double kRetrySeconds = 3.0;
 
+    SaveHealth() = default;
+    // Logs each place that is still failing: the game ends before it could be saved.
+    ~SaveHealth();
+    SaveHealth(const SaveHealth&) = delete;
+    SaveHealth& operator=(const SaveHealth&) = delete;
+
     // A write of `place` failed; `detail` says which file and why, for the log. `retry` writes
     // again what the place still holds unsaved; it replaces the one given before.
     void Failed(std::string_view place, WriteFailure failure, std::string_view detail, Retry retry);
     // A write of `place` landed: whatever it failed to save before is saved now.
     void Written(std::string_view place);
-    // The owner of `place` is gone: nothing more of it will be saved or retried.
-    void Forget(std::string_view place);
+    // The owner of `place` is gone: nothing more of it will be saved or retried. Says whether
+    // it was failing, so that the owner can log what is lost.
+    bool Forget(std::string_view place);
 
     // What the player is told: a full disk before a file that cannot be written; none while
     // every save lands.
