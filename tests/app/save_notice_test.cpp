@@ -75,10 +75,12 @@ TEST_F(SaveNoticeTest, AStageClearOnAFullDiskIsShownSavedOnceTheDiskHasRoomAndNe
     EXPECT_EQ(Count(log, "database or disk is full"), 1) << log;
     EXPECT_EQ(Count(log, "exception"), 0) << log;
 
-    // Whatever screen is up.
+    // Whatever screen is up, and what lies under the notice still takes taps.
     run("load StatScene");
     run("wait 1");
     EXPECT_TRUE(shown());
+    const engine::Object* hit = world.HitTest(world.FindObject("SaveNotice")->WorldRect().Centre());
+    EXPECT_TRUE(!hit || !hit->Path().starts_with("SaveNotice")) << hit->Path();
 
     disk.full = false;
     run("wait 3.5");
