@@ -24,6 +24,7 @@
 
 #include "app/profile_store.h"
 #include "engine/preferences.h"
+#include "engine/save_health.h"
 #include "engine/sqlite_preferences.h"
 #include "foundation/cipher_key.h"
 #include "foundation/cipher_key_check.h"
@@ -174,9 +175,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::map<std::string, std::string> filesBefore = Contents(profile);
     LinesLogged();
 
+    engine::SaveHealth saves;
     bool refused = false;
     try {
-        sandtown::OpenProfileStore(profile);
+        const auto store = sandtown::OpenProfileStore(profile, saves);
+        // A profile whose disk refuses the writes is opened, and left as it was like a refused one.
+        refused = saves.Failing().has_value();
     } catch (const std::runtime_error&) {
         refused = true;
     }
