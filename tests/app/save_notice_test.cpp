@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/sqlite_preferences.h"
 #include "foundation/character_record.h"
+#include "foundation/run_state.h"
 #include "foundation/variable_manager.h"
 #include "support/driver_tree.h"
 #include "support/fillable_disk.h"
@@ -42,6 +43,7 @@ protected:
 };
 
 TEST_F(SaveNoticeTest, AStageClearOnAFullDiskIsShownSavedOnceTheDiskHasRoomAndNeverPaidTwice) {
+    ResetRunState();
     testing::FillableDisk disk;
     GameSession session(profile, [&disk](std::unique_ptr<engine::PreferenceStore> store) { return disk.Under(std::move(store)); });
     engine::World& world = session.World();
@@ -52,8 +54,6 @@ TEST_F(SaveNoticeTest, AStageClearOnAFullDiskIsShownSavedOnceTheDiskHasRoomAndNe
         return answer;
     };
     auto shown = [&world] { return world.FindObject("SaveNotice")->ActiveInHierarchy(); };
-    VariableManager::NowPhaseNumber = 1;
-    VariableManager::BrokenManaCount = 0;
     for (const char* command : {"set NowLanguage text English", "set FirstStart int 1", "set NowStage int 11",
                                 "set MaxPhaseNumber int 1", "load Chapter1Scene", "wait 1", "log"})
         run(command);
