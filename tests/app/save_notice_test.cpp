@@ -16,7 +16,6 @@
 #include "foundation/character_record.h"
 #include "foundation/run_state.h"
 #include "foundation/variable_manager.h"
-#include "support/driver_tree.h"
 #include "support/fillable_disk.h"
 
 namespace sandtown {
@@ -68,9 +67,10 @@ TEST_F(SaveNoticeTest, AStageClearOnAFullDiskIsShownSavedOnceTheDiskHasRoomAndNe
     EXPECT_GT(income, 0);
     EXPECT_EQ(world.Prefs().GetInt("Manastone"), income) << "paid once, and read back at once";
     EXPECT_TRUE(shown());
-    auto notice = testing::ParseTree(run("tree SaveNotice"));
-    EXPECT_EQ(notice["SaveNotice/Title"].text, "Progress is not being saved");
-    EXPECT_EQ(notice["SaveNotice/Reason"].text, "The disk is full.");
+    const std::string notice = run("tree SaveNotice");
+    EXPECT_EQ(Count(notice, R"("path":"SaveNotice/Title")"), 1) << notice;
+    EXPECT_EQ(Count(notice, R"("text":"Progress is not being saved")"), 1) << notice;
+    EXPECT_EQ(Count(notice, R"("text":"The disk is full.")"), 1) << notice;
     const std::string log = run("log");
     EXPECT_EQ(Count(log, "database or disk is full"), 1) << log;
     EXPECT_EQ(Count(log, "exception"), 0) << log;
