@@ -3,7 +3,6 @@
 // reaches the store, once, and the notice goes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "foundation/run_state.h"
 #include "foundation/variable_manager.h"
 #include "support/fillable_disk.h"
+#include "support/temp_folder.h"
 
 namespace sandtown {
 namespace {
@@ -29,20 +29,10 @@ int Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-class SaveNoticeTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "sandtown-save-notice-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        profile = pattern;
-    }
-    void TearDown() override { fs::remove_all(profile); }
-
-    fs::path profile;
-};
-
-TEST_F(SaveNoticeTest, AStageClearOnAFullDiskIsShownSavedOnceTheDiskHasRoomAndNeverPaidTwice) {
+TEST(SaveNotice, AStageClearOnAFullDiskIsShownSavedOnceTheDiskHasRoomAndNeverPaidTwice) {
     ResetRunState();
+    const testing::TempFolder folder;
+    const fs::path profile = folder / "profile";
     testing::FillableDisk disk;
     GameSession session(profile, [&disk](std::unique_ptr<engine::PreferenceStore> store) { return disk.Under(std::move(store)); });
     engine::World& world = session.World();
