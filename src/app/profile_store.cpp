@@ -48,14 +48,15 @@ std::string SetAsideCopiesTheKeyReads(const fs::path& profileDirectory, const st
 }
 
 // The writes that the disk refuses are kept in memory and retried, so the game plays on.
-std::unique_ptr<engine::PreferenceStore> OpenStore(const fs::path& file, const StoreWrapper& wrap, engine::SaveHealth& saves) {
+std::unique_ptr<engine::PendingWritesStore> OpenStore(const fs::path& file, const StoreWrapper& wrap,
+                                                      engine::SaveHealth& saves) {
     std::unique_ptr<engine::PreferenceStore> store = std::make_unique<engine::SqlitePreferenceStore>(file);
     if (wrap) store = wrap(std::move(store));
     return std::make_unique<engine::PendingWritesStore>(std::move(store), saves, file.string());
 }
 
 // Without its key file the next start cannot read what this run saves, so a key file that
-// cannot be written yet (a full disk) is tried again until it is.
+// cannot be written yet (a full disk) is tried again until it is, and the store waits for it.
 void SaveKeyFile(const fs::path& profileDirectory, const std::string& key, engine::SaveHealth& saves) {
     const std::string place = CipherKeyFile(profileDirectory).string();
     try {
@@ -75,7 +76,7 @@ std::unique_ptr<engine::PreferenceStore> OpenProfileStore(const fs::path& profil
     VariableManager::SetCipherKey(key.text);
     const fs::path storeFile = profileDirectory / kStoreFileName;
     const fs::path keyFile = CipherKeyFile(profileDirectory);
-    std::unique_ptr<engine::PreferenceStore> store = OpenStore(storeFile, wrap, saves);
+    std::unique_ptr<engine::PendingWritesStore> store = OpenStore(storeFile, wrap, saves);
     CipherKeyFit fit = FitOfCipherKey(*store);
 
     if (fit == CipherKeyFit::Foreign) {
@@ -115,8 +116,11 @@ std::unique_ptr<engine::PreferenceStore> OpenProfileStore(const fs::path& profil
         engine::Log::Error("profile: moved the damaged key file to " + keyFile.string() + suffix +
                            "; the store held nothing protected, so it is kept under a new key");
     }
-    if (key.source == CipherKeySource::Damaged || key.source == CipherKeySource::Made)
+    if (key.source == CipherKeySource::Damaged || key.source == CipherKeySource::Made) {
+        // Values enciphered under a key that never reached its file could not be read again.
+        store->WaitFor(keyFile.string());
         SaveKeyFile(profileDirectory, key.text, saves);
+    }
     if (fit == CipherKeyFit::Unchecked) engine::Log::Info("profile: the saved values decipher; a key check value was added");
     if (fit != CipherKeyFit::Checked) WriteCipherKeyCheck(*store);
     return store;

@@ -57,7 +57,7 @@ std::vector<std::string> PendingWritesStore::Keys() const {
 
 void PendingWritesStore::Make(Write write) {
     Flush();
-    if (!kept_.empty()) return Keep(std::move(write));
+    if (!kept_.empty() || Waiting()) return Keep(std::move(write));
     try {
         Apply(write);
     } catch (const WriteError& error) {
@@ -74,8 +74,10 @@ void PendingWritesStore::Apply(const Write& write) {
     }
 }
 
+bool PendingWritesStore::Waiting() const { return !awaited_.empty() && health_.Failing(awaited_); }
+
 void PendingWritesStore::Flush() {
-    if (kept_.empty()) return;
+    if (kept_.empty() || Waiting()) return;
     while (!kept_.empty()) {
         try {
             Apply(kept_.front());

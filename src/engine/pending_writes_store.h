@@ -31,6 +31,12 @@ public:
     void DeleteAll() override;
     std::vector<std::string> Keys() const override;
 
+    // Makes no write while the writes of `place` fail: every write is kept in memory until it
+    // lands. For the file without which what the store holds cannot be read back (the key
+    // file of the values it enciphers), so that the store never holds what the next start
+    // cannot read.
+    void WaitFor(std::string place) { awaited_ = std::move(place); }
+
 private:
     enum class Kind { Set, Delete, DeleteAll };
     struct Write {
@@ -43,8 +49,9 @@ private:
     // and tries them all.
     void Make(Write write);
     void Apply(const Write& write);
-    // Makes the writes kept, in order, until one fails again.
+    // Makes the writes kept, in order, until one fails again; none while waiting.
     void Flush();
+    bool Waiting() const;
     void Keep(Write write);
     void Report(const WriteError& error);
 
@@ -52,6 +59,7 @@ private:
     SaveHealth& health_;
     std::string place_;
     std::vector<Write> kept_;
+    std::string awaited_;
 };
 
 }  // namespace engine

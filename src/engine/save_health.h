@@ -39,6 +39,8 @@ public:
     // What the player is told: a full disk before a file that cannot be written; none while
     // every save lands.
     std::optional<WriteFailure> Failing() const;
+    // Whether the writes of `place` are failing now.
+    bool Failing(std::string_view place) const { return troubles_.contains(place); }
     void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
     // Once a frame, with the game time: runs the retries that are due.

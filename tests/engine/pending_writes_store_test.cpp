@@ -84,5 +84,19 @@ TEST_F(PendingWritesStoreTest, TheEndMakesALastTryAndNamesTheWritesThatAreLost) 
     EXPECT_EQ(health.Failing(), std::nullopt) << "nothing is left to retry";
 }
 
+TEST_F(PendingWritesStoreTest, WhileTheFileItWaitsForFailsNoWriteReachesTheDisk) {
+    store->WaitFor("cipher.key");
+    health.Failed("cipher.key", WriteFailure::DiskFull, "cipher.key: no room", [] {});
+    store->SetInt("Manastone", 10);
+    store->DeleteKey("Gone");
+    EXPECT_EQ(store->GetInt("Manastone"), 10);
+    EXPECT_EQ(OnDisk().Keys(), (Keys{"Gone", "Kept"})) << "the disk has room, but the key file is not there";
+
+    health.Written("cipher.key");
+    store->SetInt("Level", 3);
+    EXPECT_EQ(OnDisk().Keys(), (Keys{"Kept", "Level", "Manastone"}));
+    EXPECT_EQ(health.Failing(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace engine
