@@ -9,6 +9,7 @@
 #include "engine/sdl/platform.h"
 #include "engine/ui.h"
 #include "support/game_world.h"
+#include "window/window_frames.h"
 
 namespace sandtown {
 namespace {
@@ -29,11 +30,7 @@ TEST(Window, ARealClickRunsTheButtonsHandler) {
     ASSERT_NE(window, nullptr) << error;
 
     // Let the window map, then click the middle of the canvas, where the button is.
-    for (int i = 0; i < 30; ++i) {
-        window->PumpEvents();
-        window->Render();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    testing::ShowFrames(*window, 30);
     const engine::Rect area = window->WindowArea();
     const std::string click = "xdotool mousemove " + std::to_string(static_cast<int>(area.x + area.w / 2)) + " " +
                               std::to_string(static_cast<int>(area.y + area.h / 2)) + " click 1";

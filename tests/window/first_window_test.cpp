@@ -2,15 +2,14 @@
 // 1024 x 600 screen): inside the screen, as tall as it, with the game's title and icon.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "engine/sdl/platform.h"
 #include "support/game_world.h"
+#include "window/window_frames.h"
 
 namespace sandtown {
 namespace {
@@ -36,11 +35,7 @@ TEST(Window, TheFirstWindowFitsASmallScreenWithTheGamesTitleAndIcon) {
     std::string error;
     auto window = engine::sdl::Platform::Create(game.world, {}, error);
     ASSERT_NE(window, nullptr) << error;
-    for (int i = 0; i < 10; ++i) {
-        window->PumpEvents();
-        window->Render();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    testing::ShowFrames(*window, 10);
 
     int screenWidth = 0, screenHeight = 0;
     std::istringstream(Output("xdotool getdisplaygeometry")) >> screenWidth >> screenHeight;
